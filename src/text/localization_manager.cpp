@@ -1,0 +1,92 @@
+#include "text/localization_manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/data/data_file.h"
+#include "platform/log.h"
+
+namespace skyrend {
+namespace {
+
+/// Indexed by platform::Language.
+using PerLanguage = std::array<std::string_view, 5>;
+
+constexpr PerLanguage kLanguageNames{"English", "ChineseSimplified", "Japanese", "Korean", "Russian"};
+constexpr PerLanguage TitleImageLocalisedList{"logos/title-en", "logos/title-zh", "logos/title-ja",
+                                              "logos/title-ko", "logos/title-ru"};
+constexpr PerLanguage darkModeTitleImgLocalisedList{"logos/title-en-dark", "logos/title-zh-dark",
+                                                    "logos/title-ja-dark", "logos/title-ko-dark",
+                                                    "logos/title-ru-dark"};
+
+struct Text {
+    std::string_view key;
+    std::string* field;
+};
+
+constexpr Text kTexts[] = {
+#define SKYREND_TEXT(key) {#key, &LocalizationManager::key},
+#include "text/text_keys.def"
+#undef SKYREND_TEXT
+};
+
+struct TextList {
+    std::string_view key;
+    std::vector<std::string>* field;
+    std::size_t size;
+};
+
+constexpr std::size_t kTipCount = 27;
+constexpr std::size_t kChristmasTipCount = 3;
+constexpr std::size_t kTutorialPageCount = 9;
+
+constexpr TextList kLists[] = {
+    {"tips", &LocalizationManager::tips, kTipCount},
+    {"christmasTips", &LocalizationManager::christmasTips, kChristmasTipCount},
+    {"headerStringData", &LocalizationManager::headerStringData, kTutorialPageCount},
+    {"info1StringData", &LocalizationManager::info1StringData, kTutorialPageCount},
+    {"info2StringData", &LocalizationManager::info2StringData, kTutorialPageCount},
+    {"flareInfoStringData", &LocalizationManager::flareInfoStringData, kTutorialPageCount},
+};
+
+std::string_view entryFor(const PerLanguage& list, platform::Language language) {
+    return list.at(static_cast<std::size_t>(language));
+}
+
+void readList(const TextList& list, DataNode node) {
+    if (node.size() != list.size) node.fail(fmt::format("expected {} texts", list.size));
+    list.field->clear();
+    for (const DataNode item : node.items()) list.field->push_back(item.text());
+}
+
+void rejectUnknownKeys(DataNode file) {
+    // Every known key has been found, so only a longer file can hold a stranger.
+    if (file.size() == std::size(kTexts) + std::size(kLists)) return;
+    for (const auto& [key, node] : file.entries()) {
+        const bool known = std::ranges::count(kTexts, key, &Text::key) > 0 ||
+                           std::ranges::count(kLists, key, &TextList::key) > 0;
+        if (!known) node.fail("the game has no such text");
+    }
+}
+
+}  // namespace
+
+void LocalizationManager::fill(const std::filesystem::path& assetFolder, platform::Language chosen) {
+    language = chosen;
+    platform::log(fmt::format("This system is in {}", entryFor(kLanguageNames, language)));
+
+    const auto fileName = fmt::format("{}.json", platform::languageCode(language));
+    const DataNode file = DataNode::load(assetFolder / "data" / "texts" / fileName);
+    for (const Text& text : kTexts) *text.field = file[text.key].text();
+    for (const TextList& list : kLists) readList(list, file[list.key]);
+    rejectUnknownKeys(file);
+}
+
+std::string LocalizationManager::titlePicture(bool dark) {
+    return std::string(entryFor(dark ? darkModeTitleImgLocalisedList : TitleImageLocalisedList, language));
+}
+
+}  // namespace skyrend
