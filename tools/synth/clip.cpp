@@ -1,0 +1,86 @@
+#include "clip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+namespace skyrend::synth {
+namespace {
+
+constexpr double kAttackSeconds = 0.005;
+constexpr double kScoopSeconds = 0.014;
+constexpr double kFadeShare = 0.25;
+constexpr double kLoudnessWindowSeconds = 0.05;
+// About -17 dB, which leaves the mixer room to play several clips at once.
+constexpr double kTargetLoudness = 0.14;
+
+std::size_t toSamples(double seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
+}
+
+double toHertz(double pitch) {
+    return 440 * std::exp2((pitch - 69) / 12);
+}
+
+/// Rises from 0 to 1 without a corner at either end; a corner would be heard as a click.
+double ease(double progress) {
+    return (1 - std::cos(std::numbers::pi * std::min(progress, 1.0))) / 2;
+}
+
+}  // namespace
+
+Clip::Clip(double seconds) : samples_(toSamples(seconds)) {}
+
+void Clip::play(const Timbre& timbre, const std::vector<Note>& notes) {
+    for (const Note& note : notes) {
+        for (const Partial& partial : timbre) addPartial(note, partial);
+    }
+}
+
+void Clip::addEcho(double delay, double feedback) {
+    const std::size_t offset = toSamples(delay);
+    for (std::size_t i = offset; i < samples_.size(); ++i) samples_[i] += feedback * samples_[i - offset];
+}
+
+void Clip::master() {
+    fadeOut();
+    const double measured = loudness();
+    if (measured == 0) return;
+    for (double& sample : samples_) sample *= kTargetLoudness / measured;
+}
+
+void Clip::addPartial(const Note& note, const Partial& partial) {
+    const std::size_t first = toSamples(note.start);
+    double phase = 0;
+    for (std::size_t i = first; i < samples_.size(); ++i) {
+        const double time = static_cast<double>(i - first) / kSampleRate;
+        const double envelope =
+            ease(time / kAttackSeconds) * std::exp(-time * partial.decayRate / note.decay);
+        samples_[i] += note.level * partial.level * envelope * std::sin(phase);
+
+        const double pitch = note.pitch + note.scoop * std::exp(-time / kScoopSeconds);
+        phase += 2 * std::numbers::pi * toHertz(pitch) * partial.frequencyRatio / kSampleRate;
+    }
+}
+
+void Clip::fadeOut() {
+    const double length = kFadeShare * static_cast<double>(samples_.size());
+    double fromEnd = 0;
+    for (auto sample = samples_.rbegin(); fromEnd < length; ++sample) *sample *= ease(fromEnd++ / length);
+}
+
+// The RMS of the loudest stretch: over the whole clip, a long quiet tail would count against it.
+double Clip::loudness() const {
+    const std::size_t window = toSamples(kLoudnessWindowSeconds);
+    double energy = 0;
+    double highest = 0;
+    for (std::size_t i = 0; i < samples_.size(); ++i) {
+        energy += samples_[i] * samples_[i];
+        if (i >= window) energy -= samples_[i - window] * samples_[i - window];
+        highest = std::max(highest, energy);
+    }
+    return std::sqrt(highest / static_cast<double>(window));
+}
+
+}  // namespace skyrend::synth

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+namespace skyrend::synth {
+
+inline constexpr int kSampleRate = 44100;
+
+/// One sine of a timbre, relative to the note that it is part of.
+struct Partial {
+    double frequencyRatio = 1;
+    double level = 1;
+    double decayRate = 1;  ///< Above 1 it dies before the note does, which makes the note sound struck.
+};
+
+using Timbre = std::vector<Partial>;
+
+/// A struck note. Times are in seconds, the pitch in MIDI semitones (69 is 440 Hz).
+struct Note {
+    double start = 0;
+    double pitch = 69;
+    double decay = 0.1;  ///< The time in which the note falls to about a third.
+    double level = 1;
+    double scoop = 0;  ///< Semitones off its pitch at which the note starts before it slides home.
+};
+
+/// A mono sound of fixed length that notes are mixed into.
+class Clip {
+public:
+    explicit Clip(double seconds);
+
+    void play(const Timbre& timbre, const std::vector<Note>& notes);
+    /// Repeats the sound every `delay` seconds, each time `feedback` times as loud.
+    void addEcho(double delay, double feedback);
+    /// Fades the tail to silence and brings the clip to the loudness that all clips share.
+    void master();
+
+    const std::vector<double>& samples() const { return samples_; }
+
+private:
+    void addPartial(const Note& note, const Partial& partial);
+    void fadeOut();
+    double loudness() const;
+
+    std::vector<double> samples_;
+};
+
+}  // namespace skyrend::synth
