@@ -1,0 +1,81 @@
+#include "platform/config.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <variant>
+
+namespace skyrend::platform {
+namespace {
+
+using nlohmann::json;
+using Field = std::variant<std::string Config::*, bool Config::*>;
+
+const std::map<std::string_view, Field> kFields{
+    {"serverBaseUrl", &Config::serverBaseUrl},
+    {"connectivityProbeUrl", &Config::connectivityProbeUrl},
+    {"certificateAuthorityFile", &Config::certificateAuthorityFile},
+    {"playerName", &Config::playerName},
+    {"advertising", &Config::advertising},
+    {"supportMailAddress", &Config::supportMailAddress},
+    {"androidAppStoreUrl", &Config::androidAppStoreUrl},
+    {"crossPromotionUrl", &Config::crossPromotionUrl},
+    {"tosUrl", &Config::tosUrl},
+    {"ppUrl", &Config::ppUrl},
+    {"shareMessageMainMenu", &Config::shareMessageMainMenu},
+    {"shareMessageGameOver", &Config::shareMessageGameOver},
+    {"googlePlayLeaderboardID", &Config::googlePlayLeaderboardID},
+    {"googlePlayLeaderboardIDMulti", &Config::googlePlayLeaderboardIDMulti},
+    {"googlePlayLeaderboardIDSurvival", &Config::googlePlayLeaderboardIDSurvival},
+    {"googlePlayLeaderboardIDTimeAttack", &Config::googlePlayLeaderboardIDTimeAttack},
+    {"googlePlayLeaderboardIDDuels", &Config::googlePlayLeaderboardIDDuels},
+    {"googlePlayLeaderboardIDEvents", &Config::googlePlayLeaderboardIDEvents},
+};
+
+void assign(std::string& field, std::string_view key, const json& value) {
+    if (!value.is_string()) throw std::runtime_error(fmt::format("\"{}\" must be a text in quotes", key));
+    field = value.get<std::string>();
+}
+
+void assign(bool& field, std::string_view key, const json& value) {
+    if (!value.is_boolean()) throw std::runtime_error(fmt::format("\"{}\" must be true or false", key));
+    field = value.get<bool>();
+}
+
+json readDocument(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    if (!stream || std::filesystem::is_directory(file)) throw std::runtime_error("cannot be read");
+    try {
+        return json::parse(stream);
+    } catch (const json::exception& error) {
+        const std::string_view message = error.what();  // opens with the library's code in brackets
+        throw std::runtime_error(std::string(message.substr(message.find(' ') + 1)));
+    }
+}
+
+Config fromDocument(const json& document) {
+    if (!document.is_object()) throw std::runtime_error("must hold one JSON object");
+    Config config;
+    for (const auto& item : document.items()) {
+        const auto field = kFields.find(item.key());
+        if (field == kFields.end()) throw std::runtime_error("unknown setting " + json(item.key()).dump());
+        std::visit([&](auto member) { assign(config.*member, item.key(), item.value()); }, field->second);
+    }
+    if (!config.serverBaseUrl.empty() && !config.serverBaseUrl.ends_with('/')) config.serverBaseUrl += '/';
+    return config;
+}
+
+}  // namespace
+
+Config Config::load(const std::filesystem::path& file) {
+    try {
+        return fromDocument(readDocument(file));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+}  // namespace skyrend::platform

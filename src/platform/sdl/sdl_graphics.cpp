@@ -1,0 +1,140 @@
+#include "platform/sdl/sdl_graphics.h"
+
+#include <fmt/core.h>
+
+#include "platform/letterbox.h"
+#include "platform/log.h"
+
+namespace skyrend::platform {
+namespace {
+
+static_assert(sizeof(Rgba) == sizeof(SDL_Color), "vertices are handed to SDL as they are");
+
+struct SdlTexture final : Texture {
+    TextureHandle handle;
+};
+
+SDL_BlendMode toSdl(Blend blend) {
+    switch (blend) {
+        case Blend::alpha: return SDL_BLENDMODE_BLEND;
+        case Blend::additive: return SDL_BLENDMODE_ADD;
+        case Blend::opaque: break;
+    }
+    return SDL_BLENDMODE_NONE;
+}
+
+SDL_Rect toSdl(PixelRect area) {
+    return {area.x, area.y, area.width, area.height};
+}
+
+int pitchOf(PixelSize size) {
+    return size.width * static_cast<int>(sizeof(Rgba));
+}
+
+RendererHandle createRenderer(SDL_Window& window, Uint32 flags) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    RendererHandle renderer{SDL_CreateRenderer(&window, -1, flags)};
+    if (!renderer) throwSdlError("cannot draw in the window");
+    return renderer;
+}
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(SDL_Window& window, std::optional<PixelSize> screen, Uint32 rendererFlags)
+    : renderer_(createRenderer(window, rendererFlags)), screen_(screen.value_or(outputSize())) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    log(fmt::format("Drawing {}x{} with {} on {}", screen_.width, screen_.height, info.name,
+                    SDL_GetCurrentVideoDriver()));
+}
+
+std::unique_ptr<Texture> SdlGraphics::createTexture(const Bitmap& bitmap) {
+    if (bitmap.pixels.empty()) return createTexture({{1, 1}, {Rgba{}}});
+
+    auto texture = std::make_unique<SdlTexture>();
+    texture->handle.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            bitmap.size.width, bitmap.size.height));
+    if (!texture->handle) throwSdlError("cannot make a texture");
+    SDL_UpdateTexture(texture->handle.get(), nullptr, bitmap.pixels.data(), pitchOf(bitmap.size));
+    return texture;
+}
+
+void SdlGraphics::clear(Rgba color) {
+    chooseTarget();
+    setClip(std::nullopt);
+    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+}
+
+void SdlGraphics::setClip(std::optional<PixelRect> area) {
+    if (!area) {
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        return;
+    }
+    // SDL takes an empty rectangle to mean no clipping at all.
+    constexpr SDL_Rect kOffScreen{-1, -1, 1, 1};
+    const SDL_Rect clip = area->width > 0 && area->height > 0 ? toSdl(*area) : kOffScreen;
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+}
+
+void SdlGraphics::draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices,
+                       std::span<const int> indices) {
+    if (vertices.empty() || indices.empty()) return;
+
+    SDL_Texture* handle = texture ? static_cast<const SdlTexture*>(texture)->handle.get() : nullptr;
+    if (handle) {
+        SDL_SetTextureBlendMode(handle, toSdl(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), toSdl(blend));
+    }
+    constexpr int kStride = sizeof(Vertex);
+    const Vertex& first = vertices.front();
+    if (SDL_RenderGeometryRaw(renderer_.get(), handle, &first.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
+                              static_cast<int>(vertices.size()), indices.data(),
+                              static_cast<int>(indices.size()), sizeof(int)) != 0) {
+        log(fmt::format("Triangles were not drawn: {}", SDL_GetError()));
+    }
+}
+
+Bitmap SdlGraphics::capture() {
+    Bitmap bitmap{screen_, std::vector<Rgba>(static_cast<std::size_t>(screen_.width) * screen_.height)};
+    const SDL_Rect whole{0, 0, screen_.width, screen_.height};
+    SDL_RenderReadPixels(renderer_.get(), &whole, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                         pitchOf(screen_));
+    for (Rgba& pixel : bitmap.pixels) pixel.a = SDL_ALPHA_OPAQUE;
+    return bitmap;
+}
+
+void SdlGraphics::present() {
+    if (canvas_) showCanvas();
+    SDL_RenderPresent(renderer_.get());
+}
+
+PixelSize SdlGraphics::outputSize() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+    return size;
+}
+
+void SdlGraphics::chooseTarget() {
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    if (outputSize() == screen_) {
+        canvas_.reset();
+    } else if (!canvas_) {
+        canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                        screen_.width, screen_.height));
+    }
+    SDL_SetRenderTarget(renderer_.get(), canvas_.get());
+}
+
+void SdlGraphics::showCanvas() {
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    const SDL_Rect place = toSdl(letterbox(screen_, outputSize()));
+    SDL_RenderCopy(renderer_.get(), canvas_.get(), nullptr, &place);
+}
+
+}  // namespace skyrend::platform
