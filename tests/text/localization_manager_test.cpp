@@ -1,0 +1,118 @@
+#include "text/localization_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/data/data_file.h"
+#include "platform/posix/asset_folder.h"
+#include "platform/sdl/sdl_backends.h"
+#include "support/data_folder.h"
+
+namespace skyrend {
+namespace {
+
+using platform::Language;
+using Texts = LocalizationManager;
+
+std::filesystem::path textFile(Language language) {
+    return std::filesystem::path("data/texts") / (std::string(platform::languageCode(language)) + ".json");
+}
+
+/// Every text of a language by its key; list entries are named as in "tips[8]".
+std::map<std::string, std::string> allTexts(Language language) {
+    std::map<std::string, std::string> texts;
+    static const std::set<std::string> kLists{"tips",           "christmasTips",   "headerStringData",
+                                              "info1StringData", "info2StringData", "flareInfoStringData"};
+    for (const auto& [key, node] : DataNode::load(platform::findAssetFolder() / textFile(language)).entries()) {
+        if (!kLists.contains(key)) {
+            texts[key] = node.text();
+            continue;
+        }
+        for (std::size_t i = 0; i < node.size(); ++i) texts[key + "[" + std::to_string(i) + "]"] = node[i].text();
+    }
+    return texts;
+}
+
+std::u32string decode(std::string_view utf8) {
+    std::u32string characters;
+    for (const unsigned char byte : utf8) {
+        const int leadingOnes = std::countl_one(byte);
+        const char32_t bits = byte & (0x7FU >> leadingOnes);
+        if (leadingOnes == 1) {
+            characters.back() = characters.back() << 6 | bits;
+        } else {
+            characters += bits;
+        }
+    }
+    return characters;
+}
+
+bool isBlankOnPurpose(Language language, const std::string& key, const std::string& english) {
+    if (key == "PreGameObjective1TextString2JP") return language != Language::japanese;
+    if (key == "connectingToLeaderboardMsg") return language != Language::english;
+    if (key == "PreGameObjective2Text2String4") return language == Language::russian;
+    return english.empty();
+}
+
+/// Leaves the table in English, as other tests expect to find it.
+class TextTable : public testing::Test {
+protected:
+    void TearDown() override { Texts::fill(platform::findAssetFolder(), Language::english); }
+};
+
+TEST_F(TextTable, EveryLanguageHasEveryTextAndTheFontHasEveryGlyph) {
+    const auto english = allTexts(Language::english);
+    for (const Language language :
+         {Language::english, Language::chinese, Language::japanese, Language::korean, Language::russian}) {
+        SCOPED_TRACE(platform::languageCode(language));
+        ASSERT_NO_THROW(Texts::fill(platform::findAssetFolder(), language));
+        const auto fonts = platform::makeFonts(language);
+        for (const auto& [key, text] : allTexts(language)) {
+            EXPECT_EQ(text.empty(), isBlankOnPurpose(language, key, english.at(key))) << key;
+            for (const char32_t character : decode(text)) {
+                EXPECT_TRUE(character == '\n' || fonts->hasGlyph(character)) << key << ": " << text;
+            }
+        }
+    }
+}
+
+TEST_F(TextTable, AFillReplacesTheLanguageBefore) {
+    Texts::fill(platform::findAssetFolder(), Language::japanese);
+    EXPECT_EQ(Texts::PreGameObjective1TextString1 + "30" + Texts::PreGameObjective1TextString2JP,
+              "空中で30秒を生存する");
+    EXPECT_EQ(Texts::titlePicture(false), "logos/title-ja");
+
+    Texts::fill(platform::findAssetFolder(), Language::chinese);
+    EXPECT_EQ(Texts::MainMenuLevelTextString, "等级 ");
+    EXPECT_EQ(Texts::PreGameObjective1TextString2JP, "");
+    EXPECT_EQ(Texts::tips.size(), 27U);
+    EXPECT_EQ(Texts::titlePicture(true), "logos/title-zh-dark");
+}
+
+TEST_F(TextTable, AFileWithAWrongKeyOrListIsRefused) {
+    std::ostringstream original;
+    original << std::ifstream(platform::findAssetFolder() / textFile(Language::english)).rdbuf();
+
+    const struct {
+        std::string before, after, error;
+    } cases[] = {
+        {R"("pauseText")", R"("pausedText")", "\"pauseText\" is missing"},
+        {R"("pauseText")", R"("stray": "", "pauseText")", "stray: the game has no such text"},
+        {R"("tips": [)", R"("tips": ["one more",)", "tips: expected 27 texts"},
+    };
+    for (const auto& test : cases) {
+        std::string content = original.str();
+        content.replace(content.find(test.before), test.before.size(), test.after);
+        const DataFolder assets;
+        const auto file = assets.write(textFile(Language::english), content);
+        EXPECT_EQ(errorOf([&] { Texts::fill(assets.path(), Language::english); }),
+                  file.string() + ": " + test.error);
+    }
+}
+
+}  // namespace
+}  // namespace skyrend
