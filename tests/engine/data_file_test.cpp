@@ -33,7 +33,8 @@ TEST(DataFile, AnErrorNamesTheFileTheEntryAndTheFault) {
         {[](DataNode n) { n["open"].text(); }, "open: expected a text"},
         {[](DataNode n) { n["zones"][0]["name"].number(); }, "zones[0].name: expected a number"},
         {[](DataNode n) { n["zones"][0]["speed"].integer(); }, "zones[0].speed: expected a whole number"},
-        {[](DataNode n) { n["zones"][0]["speed"].number(0, 1); }, "zones[0].speed: expected 0 to 1, found 2.5"},
+        {[](DataNode n) { n["zones"][0]["speed"].number(0, 1); },
+         "zones[0].speed: expected 0 to 1, found 2.5"},
         {[](DataNode n) { n["zones"][1]["size"].integer(8, 9); }, "zones[1].size: expected 8 to 9, found 7"},
         {[](DataNode n) { n["zones"][1]["huge"].number(); }, "zones[1].huge: the number is too large"},
     };

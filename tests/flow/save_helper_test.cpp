@@ -61,12 +61,12 @@ TEST(SaveDocument, HasTheStoredForm) {
     state.lastFlaresMission = {"3", "4"};
     const std::string document = SaveHelper::Serialize(state);
 
-    EXPECT_TRUE(document.starts_with(
-        "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
-        "<SaveState xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
-        " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
-        "  <plane>Glider</plane>\n  <turnSpeed>180</turnSpeed>\n  <speed>6</speed>\n"
-        "  <firerate>0.05</firerate>\n"));
+    EXPECT_TRUE(
+        document.starts_with("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
+                             "<SaveState xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
+                             " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
+                             "  <plane>Glider</plane>\n  <turnSpeed>180</turnSpeed>\n  <speed>6</speed>\n"
+                             "  <firerate>0.05</firerate>\n"));
     for (const char* piece :
          {"<timeForNewTrialPlane>100000<", "<overlay>true<", "<lastLoginDate></lastLoginDate>",
           "<eventCompleted><boolean>false</boolean>", "<eventIndex><int>1000</int>",
@@ -90,10 +90,10 @@ TEST(SaveDocument, ReadsKnownFieldsInAnyOrderAndIgnoresOthers) {
 }
 
 TEST(SaveDocument, AValueThatDoesNotParseKeepsItsDefault) {
-    for (const char* field :
-         {"<rewardNo/>", "<rewardNo>3x</rewardNo>", "<rewardNo>2.5</rewardNo>", "<rewardNo>2147483648</rewardNo>",
-          "<trytime>-1</trytime>", "<trytime>18446744073709551616</trytime>", "<speed>NaN</speed>",
-          "<speed>INF</speed>", "<speed>1e99</speed>", "<overlay>no</overlay>"}) {
+    for (const char* field : {"<rewardNo/>", "<rewardNo>3x</rewardNo>", "<rewardNo>2.5</rewardNo>",
+                              "<rewardNo>2147483648</rewardNo>", "<trytime>-1</trytime>",
+                              "<trytime>18446744073709551616</trytime>", "<speed>NaN</speed>",
+                              "<speed>INF</speed>", "<speed>1e99</speed>", "<overlay>no</overlay>"}) {
         EXPECT_EQ(readFields(field), SaveState{}) << field;
     }
 }
@@ -112,7 +112,8 @@ TEST(SaveDocument, ArraysArePaddedOrCutToTenItems) {
 }
 
 TEST(SaveDocument, RejectsOtherTextsAndEveryTruncation) {
-    for (const char* text : {"plain words", "<Other><plane>Jet</plane></Other>", "<SaveState><a></SaveState>"}) {
+    for (const char* text :
+         {"plain words", "<Other><plane>Jet</plane></Other>", "<SaveState><a></SaveState>"}) {
         EXPECT_FALSE(SaveHelper::Deserialize(text)) << text;
     }
     const std::string document = SaveHelper::Serialize({});

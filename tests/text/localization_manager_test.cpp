@@ -25,14 +25,20 @@ std::filesystem::path textFile(Language language) {
 /// Every text of a language by its key; list entries are named as in "tips[8]".
 std::map<std::string, std::string> allTexts(Language language) {
     std::map<std::string, std::string> texts;
-    static const std::set<std::string> kLists{"tips",           "christmasTips",   "headerStringData",
-                                              "info1StringData", "info2StringData", "flareInfoStringData"};
-    for (const auto& [key, node] : DataNode::load(platform::findAssetFolder() / textFile(language)).entries()) {
+    static const std::set<std::string> kLists{"tips",
+                                              "christmasTips",
+                                              "headerStringData",
+                                              "info1StringData",
+                                              "info2StringData",
+                                              "flareInfoStringData"};
+    for (const auto& [key, node] :
+         DataNode::load(platform::findAssetFolder() / textFile(language)).entries()) {
         if (!kLists.contains(key)) {
             texts[key] = node.text();
             continue;
         }
-        for (std::size_t i = 0; i < node.size(); ++i) texts[key + "[" + std::to_string(i) + "]"] = node[i].text();
+        for (std::size_t i = 0; i < node.size(); ++i)
+            texts[key + "[" + std::to_string(i) + "]"] = node[i].text();
     }
     return texts;
 }
