@@ -82,6 +82,11 @@ Typeface::Layout Typeface::layOut(std::string_view line) {
     const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
     Layout layout;
+    // A first letter that reaches left of its origin, as a "j" does, would lose that ink.
+    if (hb_glyph_extents_t first{};
+        count > 0 && hb_font_get_glyph_extents(font_.get(), glyphs->codepoint, &first)) {
+        layout.width = std::max(-first.x_bearing, 0);
+    }
     for (unsigned i = 0; i < count; ++i) {
         layout.glyphs.push_back({glyphs[i].codepoint, layout.width + places[i].x_offset, places[i].y_offset});
         layout.width += places[i].x_advance;
