@@ -31,6 +31,9 @@ function(skyrend_layer target)
     target_link_libraries(${target} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
+# Everything that can be run, without the tests.
+add_custom_target(programs)
+
 # skyrend_program(<name> SOURCES <glob>... USES <target>...)
 function(skyrend_program name)
     cmake_parse_arguments(ARG "" "" "SOURCES;USES" ${ARGN})
@@ -38,6 +41,9 @@ function(skyrend_program name)
     if(sources)
         add_executable(${name} ${sources})
         target_link_libraries(${name} PRIVATE ${ARG_USES})
+        if(NOT name MATCHES "-tests$")
+            add_dependencies(programs ${name})
+        endif()
     endif()
 endfunction()
 
