@@ -32,6 +32,11 @@ public:
 }  // namespace
 
 std::unique_ptr<Graphics> makeOffscreenGraphics(PixelSize size) {
+#ifdef __SANITIZE_ADDRESS__
+    // Mesa is unloaded without freeing its memory, which would be reported as leaks of ours.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#endif
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     return std::make_unique<OffscreenGraphics>(size);
 }

@@ -131,6 +131,7 @@ void SdlGraphics::chooseTarget() {
 
 void SdlGraphics::showCanvas() {
     SDL_SetRenderTarget(renderer_.get(), nullptr);
+    setClip(std::nullopt);  // the window gets back the clip that it had before the canvas took over
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
     const SDL_Rect place = toSdl(letterbox(screen_, outputSize()));
