@@ -13,7 +13,7 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 /// The answer to a request, filled in by `Http::poll` once it is there.
 struct HttpReply {
     bool done = false;
-    std::string error;  ///< empty unless the request failed or its status was not 2xx
+    std::string error;  ///< empty unless the request failed or its status was 400 or above
     std::string text;
 
     bool failed() const { return !error.empty(); }

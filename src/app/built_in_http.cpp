@@ -1,0 +1,64 @@
+#include "app/built_in_http.h"
+
+#include <fmt/core.h>
+
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "server/service.h"
+
+namespace skyrend {
+
+using platform::HttpReply;
+
+BuiltInHttp::BuiltInHttp(const platform::Clock& clock, Options options)
+    : clock_(clock), options_(std::move(options)) {}
+
+BuiltInHttp::~BuiltInHttp() = default;
+
+std::shared_ptr<const HttpReply> BuiltInHttp::get(const std::string& /*url*/) {
+    return deliverNextPoll({.done = true});
+}
+
+std::shared_ptr<const HttpReply> BuiltInHttp::post(const std::string& url, const platform::Form& form) {
+    try {
+        return deliverNextPoll(answer(url, form));
+    } catch (const std::exception& error) {
+        platform::warn(fmt::format("the built-in service failed: {}", error.what()));
+        return deliverNextPoll({.done = true, .error = error.what()});
+    }
+}
+
+void BuiltInHttp::poll() {
+    for (auto& [target, reply] : undelivered_) *target = std::move(reply);
+    undelivered_.clear();
+}
+
+server::Service& BuiltInHttp::service() {
+    if (!service_) {
+        const std::filesystem::path& folder = options_.dataFolder;
+        server::ServiceOptions options;
+        options.databaseFile = folder == ":memory:" ? folder : folder / server::Service::kDatabaseName;
+        options.utcSeconds = [this] { return clock_.utcSeconds(); };
+        options.seed = options_.seed;
+        options.housePilots =
+            server::HousePilots::load(options_.assetFolder / server::HousePilots::kAssetPath);
+        service_ = std::make_unique<server::Service>(std::move(options));
+    }
+    return *service_;
+}
+
+HttpReply BuiltInHttp::answer(const std::string& url, const platform::Form& form) {
+    server::Response response = service().answer("/" + url, server::Form(form), options_.country);
+    if (!response.fault.empty()) throw std::runtime_error(response.fault);
+    HttpReply reply{.done = true, .text = std::move(response.text)};
+    if (response.status != server::Status::ok) {
+        reply.error = fmt::format("status {}", static_cast<int>(response.status));
+    }
+    return reply;
+}
+
+std::shared_ptr<const HttpReply> BuiltInHttp::deliverNextPoll(HttpReply reply) {
+    return undelivered_.emplace_back(std::make_shared<HttpReply>(), std::move(reply)).first;
+}
+
+}  // namespace skyrend
