@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "support/game_driver.h"
+
+namespace skyrend::lab {
+
+struct TourOptions {
+    std::filesystem::path folder;
+    platform::Language language = platform::Language::english;
+    bool dark = false;
+    platform::PixelSize size{540, 960};
+    std::string only;  ///< the one leg to walk; all when empty
+};
+
+/// Walks through the game by taps and keeps a picture of each screen.
+class Tour {
+public:
+    explicit Tour(TourOptions options) : options_(std::move(options)) {}
+
+    /// Ends the game in hand and starts another, in the tour's language, look and size.
+    GameDriver& start(GameSetup setup = {});
+    /// Lets entrances finish, writes NAME.png, and reports each label that does not fit.
+    void shoot(const std::string& name);
+
+    int faults() const { return faults_; }
+
+private:
+    TourOptions options_;
+    std::unique_ptr<GameDriver> game_;
+    int faults_ = 0;
+};
+
+/// Walks the legs that the options ask for and returns the program's exit status.
+int runTour(const TourOptions& options);
+
+}  // namespace skyrend::lab

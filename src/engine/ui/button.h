@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_target.h"
+
+namespace skyrend {
+
+/// Calls `onClick` when tapped. It sinks while pressed and pales while it cannot be used.
+class Button : public PointerTarget {
+public:
+    std::function<void()> onClick;
+    bool interactable = true;
+    bool actsOnPress = false;  ///< for controls of play, where waiting for the lift would cost a life
+
+    /// The face on the same object.
+    Image& image() const;
+
+    void onPointerDown(const PointerEvent& event) override;
+    void onPointerUp(const PointerEvent& /*event*/) override { pressed_ = false; }
+    void onPointerExit(const PointerEvent& /*event*/) override { pressed_ = false; }
+    void onPointerClick() override;
+
+    /// Applies the pressed or disabled state to the drawing of the button and all on it.
+    void pose(DrawContext& context) const;
+
+private:
+    void onHide() override { pressed_ = false; }
+    void click() const;
+
+    bool pressed_ = false;
+};
+
+}  // namespace skyrend
