@@ -65,6 +65,7 @@ Config fromDocument(const json& document) {
         std::visit([&](auto member) { assign(config.*member, item.key(), item.value()); }, field->second);
     }
     if (!config.serverBaseUrl.empty() && !config.serverBaseUrl.ends_with('/')) config.serverBaseUrl += '/';
+    if (config.connectivityProbeUrl.empty()) config.connectivityProbeUrl = config.serverBaseUrl;
     return config;
 }
 

@@ -14,6 +14,7 @@ TEST(ConfigTest, ReadsWhatIsGivenAndKeepsTheOtherDefaults) {
     const Config config = Config::load(
         folder.write("s.json", R"({"serverBaseUrl": "https://example.org", "advertising": false})"));
     EXPECT_EQ(config.serverBaseUrl, "https://example.org/");
+    EXPECT_EQ(config.connectivityProbeUrl, config.serverBaseUrl);
     EXPECT_FALSE(config.advertising);
     EXPECT_EQ(config.googlePlayLeaderboardID, Config{}.googlePlayLeaderboardID);
 
