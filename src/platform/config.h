@@ -9,7 +9,7 @@ namespace skyrend::platform {
 struct Config {
     std::string serverBaseUrl;         ///< ends in "/"; empty means the built-in server
     std::string connectivityProbeUrl;  ///< fetched to learn whether the network is up; empty asks the server
-    std::string certificateAuthorityFile;  ///< trusted for HTTPS; empty means the system's authorities
+    std::string certificateAuthorityFile;  ///< trusted for HTTPS beside the system's authorities
     std::string playerName;                ///< the name that the games service signs in with
     bool advertising = true;
 
