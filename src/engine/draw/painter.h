@@ -33,14 +33,21 @@ public:
     void finish();
     const std::optional<Rect>& clip() const { return clip_; }
     void setClip(std::optional<Rect> area);
+    /// Whether any of the area could be seen, on the screen and within the clip.
+    bool reaches(const Rect& area) const { return clip_.value_or(screen()).overlaps(area); }
 
     /// Four corners in order around the edge; plain colour without a sheet.
     void quad(const Sheet* sheet, const std::array<Corner, 4>& corners, Blend blend = Blend::alpha);
     /// A sheet stretched over a rectangle of `size` around the origin of `place`.
-    void stamp(const Sheet& sheet, const Transform& place, Vec2 size, Color color, Blend blend = Blend::alpha);
+    void stamp(const Sheet& sheet, const Transform& place, Vec2 size, Color color,
+               Blend blend = Blend::alpha);
+    /// A sheet with each of its pixels on one of the screen's, which keeps edges and text sharp.
+    void blit(const Sheet& sheet, Vec2 centre, Color color);
     /// The picture of that name, as large as fits `box` around the origin of `place`.
     void picture(std::string_view name, const Transform& place, Vec2 box, Color color,
                  Blend blend = Blend::alpha);
+    /// The soft silhouette of what `picture` would draw.
+    void pictureShadow(std::string_view name, const Transform& place, Vec2 box, Color color);
     /// A rectangle that fades from one colour at its bottom to another at its top.
     void gradient(const Rect& area, Color bottom, Color top);
     /// An upright panel, sliced so that its corners stay round; only its rim when `outline` is above 0.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,7 +28,7 @@ public:
 
     /// A vector picture such as "icons/play", rasterised to fit a box of pixels.
     const Sheet& picture(std::string_view name, Vec2 box);
-    /// The blurred white silhouette of a picture, on a sheet `kShadowSpread` times the picture's size.
+    /// The blurred white silhouette of a picture, on a sheet that is a little larger.
     const Sheet& shadow(std::string_view name, Vec2 box);
     const Sheet& text(std::string_view line, platform::FontStyle style);
     /// A white disc, or ring, to be sliced into a panel. Its edge fades over `softness` pixels.
@@ -38,8 +37,6 @@ public:
 
     /// Called between frames.
     void trim();
-
-    static constexpr float kShadowSpread = 1.25F;
 
 private:
     struct Entry {

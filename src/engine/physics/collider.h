@@ -20,6 +20,8 @@ public:
     /// A box, in the object's own units.
     explicit Collider(Vec2 size) : size_(size) {}
 
+    ~Collider() override { detach(); }
+
     /// Colliders that share a group other than 0 never meet, which spares the work of pairing them.
     std::int16_t group = 0;
 

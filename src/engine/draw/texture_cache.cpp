@@ -1,0 +1,109 @@
+#include "engine/draw/texture_cache.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/draw/bitmaps.h"
+#include "platform/images.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kScreensHeld = 6;
+constexpr float kPixelsPerEntry = 2048;  // what even the smallest texture costs
+constexpr int kLargestSide = 4096;
+
+enum Kind : char { kPicture, kShadow, kText, kDisc };
+
+void writeKey(std::string& key, Kind kind, std::initializer_list<int> numbers, std::string_view name = {}) {
+    key.assign(1, kind);
+    for (const int number : numbers) {
+        key += static_cast<char>(number);
+        key += static_cast<char>(number / 256);
+    }
+    key += name;
+}
+
+platform::PixelSize toPixels(Vec2 box) {
+    const glm::ivec2 size = glm::clamp(glm::round(box), 1.0F, static_cast<float>(kLargestSide));
+    return {size.x, size.y};
+}
+
+float costOf(const Sheet& sheet) {
+    return sheet.size.x * sheet.size.y + kPixelsPerEntry;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(platform::Services& services) : services_(services) {
+    const auto [width, height] = services.graphics.screenSize();
+    pixelBudget_ = kScreensHeld * static_cast<float>(width * height);
+}
+
+template <class Make>
+const Sheet& TextureCache::fetch(Make make) {
+    auto entry = entries_.find(key_);
+    if (entry == entries_.end()) {
+        entry = entries_.emplace(key_, Entry{make()}).first;
+        pixelsHeld_ += costOf(entry->second.sheet);
+    }
+    entry->second.lastUse = frame_;
+    return entry->second.sheet;
+}
+
+const Sheet& TextureCache::picture(std::string_view name, Vec2 box) {
+    const platform::PixelSize size = toPixels(box);
+    writeKey(key_, kPicture, {size.width, size.height}, name);
+    return fetch([&] { return upload(rasterise(name, size)); });
+}
+
+const Sheet& TextureCache::shadow(std::string_view name, Vec2 box) {
+    constexpr int kPixelsPerBlur = 48;
+    const platform::PixelSize size = toPixels(box);
+    writeKey(key_, kShadow, {size.width, size.height}, name);
+    return fetch([&] { return upload(silhouette(rasterise(name, size), 2 + size.width / kPixelsPerBlur)); });
+}
+
+const Sheet& TextureCache::text(std::string_view line, platform::FontStyle style) {
+    writeKey(key_, kText, {style.pixelSize, style.bold ? 1 : 0}, line);
+    return fetch([&] {
+        const platform::RenderedText rendered = services_.fonts.render(line, style);
+        Sheet sheet = upload(rendered.bitmap);
+        sheet.baseline = static_cast<float>(rendered.baseline);
+        return sheet;
+    });
+}
+
+const Sheet& TextureCache::disc(int radius, int outline, int softness) {
+    writeKey(key_, kDisc, {radius, outline, softness});
+    return fetch([&] { return upload(sliceableDisc(radius, outline, softness)); });
+}
+
+Sheet TextureCache::upload(const platform::Bitmap& bitmap) const {
+    if (bitmap.pixels.empty()) return {};
+    return {services_.graphics.createTexture(bitmap), {bitmap.size.width, bitmap.size.height}};
+}
+
+platform::Bitmap TextureCache::rasterise(std::string_view name, platform::PixelSize box) const {
+    return services_.images.rasterise(services_.assetFolder / "pictures" / (std::string{name} + ".svg"), box);
+}
+
+// Frees a quarter of the budget at a time, oldest first, but nothing that the last frame drew.
+void TextureCache::trim() {
+    const std::uint64_t lastFrame = frame_++;
+    if (pixelsHeld_ <= pixelBudget_) return;
+
+    std::vector<decltype(entries_)::iterator> idle;
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        if (entry->second.lastUse < lastFrame) idle.push_back(entry);
+    }
+    std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.lastUse; });
+    for (const auto& entry : idle) {
+        if (pixelsHeld_ <= pixelBudget_ * 3 / 4) break;
+        pixelsHeld_ -= costOf(entry->second.sheet);
+        entries_.erase(entry);
+    }
+}
+
+}  // namespace skyrend

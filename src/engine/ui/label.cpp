@@ -1,0 +1,89 @@
+#include "engine/ui/label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/draw/painter.h"
+#include "engine/engine.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kMiddleAboveBaseline = 0.37F;  // of capitals and ideographs, in font sizes
+constexpr float kOutlineWidth = 0.07F;
+constexpr int kOutlineCopies = 8;
+
+float startOf(Align align, float boxWidth, float lineWidth) {
+    switch (align) {
+        case Align::left: return -boxWidth / 2;
+        case Align::right: return boxWidth / 2 - lineWidth;
+        case Align::centre: break;
+    }
+    return -lineWidth / 2;
+}
+
+}  // namespace
+
+bool Label::fits() {
+    return layout().fits;
+}
+
+const TextLayout& Label::layout() {
+    const float density = engine().pixelsPerInterfaceUnit();
+    const auto pixels = [density](float units) {
+        return std::max(static_cast<int>(std::lround(units * density)), 1);
+    };
+    TextLayout::Request request{
+        text, object().rectSize() * density, pixels(size), pixels(std::min(minSize, size)), bold, hasTags};
+    if (request != laidOut_) {
+        layout_ = TextLayout::make(request, engine().services().fonts);
+        laidOut_ = std::move(request);
+    }
+    return layout_;
+}
+
+void Label::draw(Painter& painter, DrawContext& context) {
+    const Rect bounds = Rect::around(context.toScreen.position, context.size * context.toScreen.scale);
+    if (text.empty() || !painter.reaches(bounds)) return;
+
+    const auto fontSize = static_cast<float>(layout().style.pixelSize);
+    if (outline.a > 0) {
+        // The copies pile up, so while the words fade each must fade faster.
+        const float visible = color.value_or(kWhite).a * context.opacity;
+        const Color ring = outline.withAlpha(outline.a * visible * visible * visible);
+        const float width = std::max(1.0F, fontSize * kOutlineWidth);
+        for (int copy = 0; copy < kOutlineCopies; ++copy) {
+            drawLines(painter, context, glm::round(heading(360.0F / kOutlineCopies * copy) * width), ring);
+        }
+    }
+    drawLines(painter, context, {}, {});
+}
+
+void Label::drawLines(Painter& painter, const DrawContext& context, Vec2 shift, std::optional<Color> only) {
+    Transform place = context.toScreen;
+    place.scale /= context.rootToScreen.scale;
+    const bool atRest = place.scale == 1 && place.rotation == 0;
+    const Color plain = color.value_or(context.ink);
+
+    float baseline = static_cast<float>(layout_.lines.size()) * layout_.lineHeight() / 2 -
+                     layout_.lineHeight() / 2 -
+                     static_cast<float>(layout_.style.pixelSize) * kMiddleAboveBaseline;
+    for (const TextLayout::Line& line : layout_.lines) {
+        const float start = startOf(align, laidOut_.box.x, static_cast<float>(line.width));
+        for (const TextLayout::Run& run : line.runs) {
+            const Sheet& sheet = painter.textures().text(run.text, layout_.style);
+            const Vec2 topLeft{start + static_cast<float>(run.x), baseline + sheet.baseline};
+            const Vec2 centre = topLeft + Vec2{sheet.size.x, -sheet.size.y} / 2.0F + shift;
+            const Color ink = only.value_or(
+                context.faded(run.color ? run.color->withAlpha(run.color->a * plain.a) : plain));
+            if (atRest) {
+                painter.blit(sheet, place.apply(centre), ink);
+            } else {
+                painter.stamp(sheet, place.then({centre}), sheet.size, ink);
+            }
+        }
+        baseline -= layout_.lineHeight();
+    }
+}
+
+}  // namespace skyrend

@@ -1,0 +1,126 @@
+#include "engine/ui/text_layout.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/ui/glyphs.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kLineSpacing = 1.25F;
+constexpr float kFirstLineHeight = 1.1F;
+
+using Glyphs = std::span<const Glyph>;
+
+Glyphs withoutBlankEnd(Glyphs glyphs) {
+    while (!glyphs.empty() && (glyphs.back().code == U' ' || glyphs.back().code == U'\n')) {
+        glyphs = glyphs.first(glyphs.size() - 1);
+    }
+    return glyphs;
+}
+
+/// Breaks a text into lines at one size.
+class Typesetter {
+public:
+    Typesetter(platform::Fonts& fonts, platform::FontStyle style, Vec2 box)
+        : fonts_(fonts), style_(style), box_(box) {}
+
+    /// Unless `force` lets it split words and cut the end off, it gives up as soon as the text does not fit.
+    TextLayout set(Glyphs rest, bool force) const {
+        TextLayout layout{.style = style_};
+        while (!rest.empty()) {
+            const auto paragraph = rest.first(std::ranges::find(rest, U'\n', &Glyph::code) - rest.begin());
+            std::size_t count = wordsThatFit(paragraph);
+            if (count == 0 && !paragraph.empty()) {
+                layout.fits = false;
+                if (!force) break;
+                count = std::max<std::size_t>(glyphsThatFit(paragraph, 0), 1);
+            }
+            layout.lines.push_back(line(rest.first(count)));
+            rest = rest.subspan(count == paragraph.size() ? std::min(count + 1, rest.size()) : count);
+
+            if (!rest.empty() && layout.height() + layout.lineHeight() > box_.y) {
+                layout.fits = false;
+                if (force) layout.lines.back() = cutLine(paragraph);
+                break;
+            }
+        }
+        layout.fits &= layout.height() <= box_.y;
+        return layout;
+    }
+
+private:
+    TextLayout::Line line(Glyphs glyphs) const {
+        TextLayout::Line line;
+        for (const Glyph& glyph : withoutBlankEnd(glyphs)) {
+            if (line.runs.empty() || line.runs.back().color != glyph.color)
+                line.runs.push_back({.color = glyph.color});
+            line.runs.back().text += glyph.bytes;
+        }
+        for (TextLayout::Run& run : line.runs) {
+            run.x = line.width;
+            line.width += fonts_.width(run.text, style_);
+        }
+        return line;
+    }
+
+    TextLayout::Line cutLine(Glyphs paragraph) const {
+        const Glyph ellipsis{"…", U'…'};
+        const auto kept = paragraph.first(glyphsThatFit(paragraph, fonts_.width(ellipsis.bytes, style_)));
+        std::vector<Glyph> glyphs(kept.begin(), kept.end());
+        glyphs.push_back(ellipsis);
+        return line(glyphs);
+    }
+
+    bool fitsAcross(Glyphs glyphs, int reserved = 0) const {
+        return static_cast<float>(line(glyphs).width + reserved) <= box_.x;
+    }
+
+    std::size_t wordsThatFit(Glyphs paragraph) const {
+        if (fitsAcross(paragraph)) return paragraph.size();
+        std::size_t fitting = 0;
+        for (std::size_t end = 1; end < paragraph.size(); ++end) {
+            if (!mayBreakBetween(paragraph[end - 1].code, paragraph[end].code)) continue;
+            if (!fitsAcross(paragraph.first(end))) break;
+            fitting = end;
+        }
+        return fitting;
+    }
+
+    std::size_t glyphsThatFit(Glyphs paragraph, int reserved) const {
+        std::size_t count = 0;
+        while (count < paragraph.size() && fitsAcross(paragraph.first(count + 1), reserved)) ++count;
+        return count;
+    }
+
+    platform::Fonts& fonts_;
+    platform::FontStyle style_;
+    Vec2 box_;
+};
+
+}  // namespace
+
+TextLayout TextLayout::make(const Request& request, platform::Fonts& fonts) {
+    constexpr int kStepsPerSize = 16;
+    const std::vector<Glyph> glyphs = readGlyphs(request.text, request.hasTags);
+    for (int size = request.largestSize;;
+         size = std::max(size - 1 - size / kStepsPerSize / 2, request.smallestSize)) {
+        const bool lastTry = size <= request.smallestSize;
+        TextLayout layout =
+            Typesetter{fonts, {size, request.bold}, request.box}.set(withoutBlankEnd(glyphs), lastTry);
+        if (layout.fits || lastTry) return layout;
+    }
+}
+
+float TextLayout::lineHeight() const {
+    return static_cast<float>(style.pixelSize) * kLineSpacing;
+}
+
+float TextLayout::height() const {
+    if (lines.empty()) return 0;
+    return static_cast<float>(style.pixelSize) * kFirstLineHeight +
+           static_cast<float>(lines.size() - 1) * lineHeight();
+}
+
+}  // namespace skyrend
