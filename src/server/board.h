@@ -1,8 +1,8 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "server/player.h"
 
@@ -24,7 +24,9 @@ struct List {
     std::string country;  ///< empty for the global list
 
     bool isNational() const { return !country.empty(); }
-    auto operator<=>(const List&) const = default;
+    bool operator<(const List& other) const {
+        return std::tie(board, week, country) < std::tie(other.board, other.week, other.country);
+    }
 };
 
 /// A player's score of one week.

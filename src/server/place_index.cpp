@@ -19,7 +19,7 @@ void PlaceIndex::replace(const List& list, const std::optional<Entry>& before, c
     Order& order = found->second;
     if (before) {
         const auto old = position(order, *before);
-        if (old != order.end() && old->id == before->id) order.erase(old);
+        if (old != order.end() && old->second == before->id) order.erase(old);
     }
     order.insert(position(order, after), {-after.score, after.id});
 }
@@ -46,7 +46,10 @@ PlaceIndex::Order PlaceIndex::load(const List& list) {
                   "SELECT score, id FROM scores WHERE board = ? AND week = ? ORDER BY score DESC, id",
                   list.board, list.week);
     Order order;
-    while (rows.next()) order.push_back({-rows.read<int>(), rows.read<std::int64_t>()});
+    while (rows.next()) {
+        const int score = rows.read<int>();
+        order.emplace_back(-score, rows.read<std::int64_t>());
+    }
     return order;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "server/board.h"
@@ -22,13 +23,8 @@ public:
     void replace(const List& list, const std::optional<Entry>& before, const Entry& after);
 
 private:
-    /// Sorts the best first and, among equals, the earliest.
-    struct Key {
-        int negatedScore = 0;
-        std::int64_t id = 0;
-
-        auto operator<=>(const Key&) const = default;
-    };
+    /// The negated score and the id, which sort the best first and, among equals, the earliest.
+    using Key = std::pair<int, std::int64_t>;
     using Order = std::vector<Key>;
 
     static Order::const_iterator position(const Order& order, const Entry& entry);
