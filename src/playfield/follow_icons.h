@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/sprite.h"
+#include "playfield/spawn_in_plane_radius.h"
+
+namespace skyrend {
+
+/// Keeps the lists of what is on the field, and points from the screen's edge at what is out of view.
+class FollowIcons : public Component {
+public:
+    using Sprites = std::vector<Handle<Sprite>>;
+
+    static inline Handle<FollowIcons> instance;
+    static constexpr int kMissileIcons = 7;
+
+    Sprites SpawnedPoint;
+    Sprites SpawnedMissile;
+    Sprites SpawnedBonus;
+    Sprites SpawnedBat;
+
+    Sprites missileIcon;
+    Handle<Sprite> pointIcon;
+    Handle<Sprite> bonusIcon;
+
+    void AssignLastMissile(const Object& item);
+    void AssignLastPoint(const Object& item);
+    void AssignLastBonus(const Object& item);
+    void RemoveElement(SpawnInPlaneRadius::ObjectTypeSpawn kind, const Object& item);
+
+    /// Where the icon stands, in pixels, for a target at that point of a screen of that size.
+    static Vec2 clampToScreen(Vec2 target, Vec2 screen);
+
+private:
+    void onCreate() override { instance = this; }
+    void onLateUpdate() override;
+
+    Sprites& threats();
+    void follow(const Sprites& targets, std::size_t index, Sprite& icon);
+    void FollowItem(const Sprite& target, Sprite& icon);
+};
+
+}  // namespace skyrend
