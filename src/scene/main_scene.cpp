@@ -1,0 +1,54 @@
+#include "scene/main_scene.h"
+
+#include "engine/engine.h"
+#include "flow/game_manager.h"
+#include "flow/gui_manager.h"
+#include "flow/mode_selector.h"
+#include "flow/save_manager.h"
+#include "flow/score_handler.h"
+#include "flow/sounds_manager.h"
+#include "flow/timer.h"
+#include "online/check_net_conn.h"
+#include "run/mission_manager.h"
+
+namespace skyrend {
+namespace {
+
+GUIManager& buildManagers(Engine& engine) {
+    Object& managers = engine.world().addChild("Managers");
+    managers.add<GameManager>();
+    managers.add<ModeSelector>();
+    managers.add<ScoreHandler>();
+    managers.add<MissionManager>();
+    managers.add<SoundsManager>(engine);
+    managers.add<Timer>();
+    managers.add<CheckNetConn>();
+    return managers.add<GUIManager>();
+}
+
+}  // namespace
+
+// Later screens lie over earlier ones.
+void buildMainScene(Engine& engine) {
+    [[maybe_unused]] GUIManager& gui = buildManagers(engine);
+
+    // The field and the controls.
+
+    // The displays of a run.
+
+    // The main menu and the screens before a run.
+
+    // Results.
+
+    // The hangar.
+
+    // Over a run: the continue offer, the pause screen, the tutorial.
+
+    // The coin screen.
+
+    // Over everything: the video, the board view and notices.
+
+    SaveManager::Instance->enterMainScene();
+}
+
+}  // namespace skyrend
