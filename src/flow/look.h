@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -70,11 +71,20 @@ public:
 
 private:
     template <class Element, class Value>
-    struct Binding;
+    struct Binding {
+        Handle<Element> element;
+        Themed<Value> role;
+        std::optional<Slot> slot;
+    };
 
     void onShow() override { apply(); }
 
+    void dress(const Binding<Image, Face>& binding) const;
+    void dress(const Binding<Label, Color>& binding) const;
+
     Rule rule_;
+    std::vector<Binding<Image, Face>> images_;
+    std::vector<Binding<Label, Color>> labels_;
 };
 
 }  // namespace skyrend

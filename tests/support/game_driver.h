@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/engine.h"
 #include "flow/save_state.h"
@@ -57,6 +58,8 @@ public:
     /// Fails on a button that is hidden, covered, disabled or unbound.
     void tap(std::string_view path);
     bool canTap(std::string_view path) const;
+    /// Why the object cannot be tapped; empty if it can.
+    std::string obstacleTo(const Object& target) const;
     void tapAt(Vec2 point);
     void drag(Vec2 from, Vec2 to, float seconds = 0.2F);
     /// These three take effect in the next frame.
@@ -72,6 +75,8 @@ public:
     std::string text(std::string_view path) const;
     /// Whether any shown label holds these words.
     bool showsText(std::string_view words) const;
+    /// A line about each shown label that has no room for its words.
+    std::vector<std::string> clippedLabels() const;
     int coins() const { return preferences().getInt("SPECIALPOINTS"); }
 
     Engine& engine() const { return *engine_; }
@@ -87,7 +92,6 @@ private:
 
     void start();
     Object& require(std::string_view path) const;
-    std::string obstacleTo(const Object& target) const;
 
     GameSetup setup_;
     std::unique_ptr<Machine> machine_;

@@ -1,0 +1,69 @@
+#include "lab/tour/tour.h"
+
+#include <fmt/core.h>
+
+#include <exception>
+#include <vector>
+
+namespace skyrend::lab {
+
+#define SKYREND_LEG(name, function) void function(Tour& tour);
+#include "lab/tour/legs.def"
+#undef SKYREND_LEG
+
+namespace {
+
+struct Leg {
+    std::string_view name;
+    void (*walk)(Tour&);
+};
+
+std::vector<Leg> legs() {
+    return {
+#define SKYREND_LEG(name, function) {name, function},
+#include "lab/tour/legs.def"
+#undef SKYREND_LEG
+    };
+}
+
+}  // namespace
+
+GameDriver& Tour::start(GameSetup setup) {
+    setup.language = options_.language;
+    setup.dark = options_.dark;
+    setup.size = options_.size;
+    setup.draws = true;
+    game_.reset();
+    game_ = std::make_unique<GameDriver>(std::move(setup));
+    return *game_;
+}
+
+void Tour::shoot(const std::string& name) {
+    game_->wait(0.3F);
+    game_->screenshot(options_.folder / (name + ".png"));
+    for (const std::string& fault : game_->clippedLabels()) {
+        fmt::print(stderr, "{}: {}\n", name, fault);
+        ++faults_;
+    }
+}
+
+int runTour(const TourOptions& options) {
+    std::filesystem::create_directories(options.folder);
+    Tour tour{options};
+    int walked = 0;
+    int broken = 0;
+    for (const Leg& leg : legs()) {
+        if (!options.only.empty() && options.only != leg.name) continue;
+        ++walked;
+        try {
+            leg.walk(tour);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}: {}\n", leg.name, error.what());
+            ++broken;
+        }
+    }
+    fmt::print("tour: {} legs, {} broken, {} labels that do not fit\n", walked, broken, tour.faults());
+    return walked > 0 && broken + tour.faults() == 0 ? 0 : 1;
+}
+
+}  // namespace skyrend::lab

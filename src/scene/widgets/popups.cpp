@@ -1,0 +1,59 @@
+#include "engine/effects/animator.h"
+#include "scene/widgets/widgets.h"
+#include "text/localization_manager.h"
+
+namespace skyrend::ui {
+namespace {
+
+constexpr float kCardWidth = 304;
+constexpr float kInnerWidth = 264;
+
+Label& pictureAndMessage(Object& card, std::string pictureName, std::string message) {
+    picture(card, "picture", top(0, -100, 88, 88), std::move(pictureName));
+    return label(card, "body", top(0, -184, kInnerWidth, 72), std::move(message), {.color = theme::kText});
+}
+
+}  // namespace
+
+Popup popup(Object& parent, std::string name, Vec2 size, std::string title) {
+    Object& root = group(parent, std::move(name));
+    root.setActive(false);
+    root.add<Animator>().define(Animator::kOnShow, animations::fadeIn());
+    backdrop(root, theme::scrim());
+
+    Image& card = panel(root, "card", centre(0, 0, size.x, size.y));
+    card.object().add<Animator>().define(Animator::kOnShow, animations::popIn());
+    return {root, card,
+            label(card.object(), "title", top(0, -32, size.x - 32, 40), std::move(title),
+                  {.size = theme::kHeadingSize, .bold = true, .color = theme::kText})};
+}
+
+MessagePopup messagePopup(Object& parent, std::string name, std::string picture, Action ok) {
+    const Popup made = popup(parent, std::move(name), {kCardWidth, 296}, {});
+    Object& card = made.card.object();
+    return {made.root, made.card, made.title, pictureAndMessage(card, std::move(picture), {}),
+            button(card, "ok", bottom(0, 44, 160, 48),
+                   {.face = theme::primary(), .text = LocalizationManager::PopupOkString}, std::move(ok))};
+}
+
+CoinsPopup coinsPopup(Object& parent, std::string name, Action ok, Action buy, Action video) {
+    using Texts = LocalizationManager;
+    const bool hasVideo = video != nullptr;
+    const Popup made =
+        popup(parent, std::move(name), {kCardWidth, hasVideo ? 352 : 296}, Texts::insufficientCoinsString);
+    Object& card = made.card.object();
+    Label& body = pictureAndMessage(card, "art/coins-small", Texts::notEnoughCoinsInfo);
+
+    Button* videoButton = nullptr;
+    if (hasVideo) {
+        videoButton = &button(card, "video", bottom(0, 100, kInnerWidth, 48),
+                              {theme::video(), "video", Texts::watchVideoString}, std::move(video));
+    }
+    Button& okButton =
+        button(card, "ok", bottom(-80, 44, 104, 48), {.text = Texts::PopupOkString}, std::move(ok));
+    Button& buyButton = button(card, "buy", bottom(56, 44, 152, 48),
+                               {theme::primary(), "coin", Texts::ShopFlaresBuyTextString}, std::move(buy));
+    return {{made.root, made.card, made.title, body, okButton}, buyButton, videoButton};
+}
+
+}  // namespace skyrend::ui

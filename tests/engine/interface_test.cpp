@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/text_layout.h"
+#include "scene/widgets/widgets.h"
+#include "stage.h"
+
+namespace skyrend {
+namespace {
+
+TEST(Interface, OnlyAnUncoveredUsableButtonTakesATap) {
+    GameDriver game = emptyStage();
+    int clicks = 0;
+    Button& button =
+        ui::button(game.engine().interface(), "ok", ui::top(0, -50, 100, 50), {}, [&] { ++clicks; });
+    game.frame();
+    const Vec2 point = button.object().worldPosition();
+    game.tap("ok");
+    EXPECT_EQ(clicks, 1);
+
+    game.drag(point, {0, 0});
+    game.press(point);
+    game.setFocus(false);
+    game.release();
+    button.interactable = false;
+    game.tapAt(point);
+    button.interactable = true;
+    ui::backdrop(game.engine().interface(), theme::scrim());
+    game.frame();
+    game.tapAt(point);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(game.canTap("ok"));
+}
+
+TEST(Interface, AListFollowsADragOnItsRowsCoastsAndStopsAtItsEnd) {
+    GameDriver game = emptyStage();
+    int clicks = 0;
+    ScrollView& list =
+        ui::scrollView(game.engine().interface(), "list", ui::centre(0, 0, 200, 200), Axis::vertical);
+    for (int row = 0; row < 10; ++row) {
+        list.addRow(
+            [&](Object& made) { ui::button(made, std::to_string(row), ui::fill(), {}, [&] { ++clicks; }); },
+            50);
+    }
+    game.frame();
+    EXPECT_TRUE(game.canTap("0"));
+    EXPECT_FALSE(game.canTap("5"));
+
+    game.drag({0, -90}, {0, 90}, 0.1F);
+    game.wait(2);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FLOAT_EQ(game.find("9")->worldPosition().y, -75);
+}
+
+/// Every character is as wide as the font is high.
+struct SquareFont : platform::Fonts {
+    int width(std::string_view line, platform::FontStyle style) override {
+        const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0U) != 0x80U; };
+        return static_cast<int>(std::ranges::count_if(line, startsCharacter)) * style.pixelSize;
+    }
+    platform::RenderedText render(std::string_view /*line*/, platform::FontStyle /*style*/) override {
+        return {};
+    }
+    bool hasGlyph(char32_t /*character*/) override { return true; }
+};
+
+TEST(Interface, TextWrapsThenShrinksThenIsCut) {
+    struct Case {
+        TextLayout::Request request;
+        std::string lines;
+        int size;
+        bool fits;
+    };
+    const std::vector<Case> cases{
+        {{"one two three\n", {70, 30}, 10, 5}, "one two|three|", 10, true},
+        {{"あいう。えお", {30, 40}, 10, 5}, "あい|う。え|お|", 10, true},
+        {{"unbroken", {64, 30}, 10, 5}, "unbroken|", 8, true},
+        {{"far too long", {25, 6}, 10, 5}, "far …|", 5, false},
+        {{"a<color=#FF0000>b</color>", {20, 12}, 10, 5, false, true}, "ab|", 10, true},
+        {{"<color=#FF0000>", {150, 12}, 10, 5}, "<color=#FF0000>|", 10, true},
+    };
+    SquareFont font;
+    for (const Case& expected : cases) {
+        const TextLayout layout = TextLayout::make(expected.request, font);
+        std::string lines;
+        for (const auto& line : layout.lines) {
+            for (const auto& run : line.runs) lines += run.text;
+            lines += '|';
+        }
+        EXPECT_EQ(lines, expected.lines);
+        EXPECT_EQ(layout.style.pixelSize, expected.size) << lines;
+        EXPECT_EQ(layout.fits, expected.fits) << lines;
+    }
+}
+
+}  // namespace
+}  // namespace skyrend
