@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace skyrend {
+
+class Label;
+
+/// The display of a Christmas run, and the keeper of its score.
+class ChristmasInGameGUI : public Component {
+public:
+    static inline Handle<ChristmasInGameGUI> instance;
+
+    Handle<Label> splPointsText;
+    Handle<Label> scoreText;
+    Handle<Object> coinPanel;
+    Handle<Object> scorePanel;
+    Handle<Object> pauseButton;
+    Handle<Object> boundry;  ///< in the world, on the lane's right edge
+    Handle<Object> tutorialGO;
+
+    float pos = 0;  ///< half the lane's width
+    int score = 0;
+
+    /// Raises the score and shows it.
+    void addScore(int points);
+    /// Rewrites the coin counter.
+    void showCoins() const;
+
+    static void OnPauseButtonClick();
+    /// Ends the drag hint for good.
+    void StopTutorial();
+    void SetupIPhoneX() const;
+
+private:
+    void onCreate() override;
+    void onShow() override;
+    void onHide() override;
+    void onUpdate() override;
+
+    Routine DisplayTutorialCo();
+
+    RoutineId tutorialIE{};
+};
+
+/// Switches the Christmas variant off and gives back the player's own plane, sky and control scheme.
+/// It is harmless when the variant is off already.
+void leaveChristmas();
+
+}  // namespace skyrend
