@@ -7,9 +7,12 @@
 #include "app/frame_pacer.h"
 #include "engine/engine.h"
 #include "platform/curl/curl_http.h"
+#include "platform/local/local_services.h"
 #include "platform/posix/asset_folder.h"
 #include "platform/posix/environment.h"
 #include "platform/posix/stop_signals.h"
+#include "platform/posix/system_opener.h"
+#include "platform/sdl/sdl_clipboard.h"
 #include "platform/services.h"
 #include "scene/game_scenes.h"
 
@@ -49,6 +52,9 @@ Application::Application(const CommandLine& flags)
 Application::~Application() = default;
 
 void Application::run() {
+    platform::SdlClipboard clipboard;
+    platform::SystemOpener opener;
+    platform::LocalServices local(config_, preferences_, clipboard, freshSeed());
     platform::Services services{.graphics = window_.graphics(),
                                 .images = *images_,
                                 .fonts = *fonts_,
@@ -57,6 +63,11 @@ void Application::run() {
                                 .preferences = preferences_,
                                 .clock = clock_,
                                 .http = *http_,
+                                .advertising = local.advertising,
+                                .gamesServices = local.gamesServices,
+                                .shareSheet = local.shareSheet,
+                                .addressOpener = opener,
+                                .views = local.views,
                                 .config = config_,
                                 .locale = locale_,
                                 .assetFolder = assetFolder_,

@@ -20,6 +20,8 @@ const std::map<std::string_view, Field> kFields{
     {"certificateAuthorityFile", &Config::certificateAuthorityFile},
     {"playerName", &Config::playerName},
     {"advertising", &Config::advertising},
+    {"RewardedadUnitId", &Config::RewardedadUnitId},
+    {"adRequestKeyword", &Config::adRequestKeyword},
     {"supportMailAddress", &Config::supportMailAddress},
     {"androidAppStoreUrl", &Config::androidAppStoreUrl},
     {"crossPromotionUrl", &Config::crossPromotionUrl},

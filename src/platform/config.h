@@ -12,6 +12,8 @@ struct Config {
     std::string certificateAuthorityFile;  ///< trusted for HTTPS beside the system's authorities
     std::string playerName;                ///< the name that the games service signs in with
     bool advertising = true;
+    std::string RewardedadUnitId = "rewarded";
+    std::string adRequestKeyword = "arcade";
 
     std::string supportMailAddress;
     std::string androidAppStoreUrl;  ///< the game's store page

@@ -6,15 +6,20 @@
 
 namespace skyrend::platform {
 
+class AddressOpener;
+class Advertising;
 class Audio;
 class Clock;
 class Fonts;
+class GamesServices;
 class Graphics;
 class Http;
 class Images;
 class Input;
 class Preferences;
+class ShareSheet;
 struct Config;
+struct ServiceViews;
 
 /// Everything that a running game asks of the machine it runs on.
 struct Services {
@@ -26,6 +31,11 @@ struct Services {
     Preferences& preferences;
     Clock& clock;
     Http& http;
+    Advertising& advertising;
+    GamesServices& gamesServices;
+    ShareSheet& shareSheet;
+    AddressOpener& addressOpener;
+    ServiceViews& views;
     const Config& config;
     Locale locale;
     std::filesystem::path assetFolder;

@@ -10,6 +10,7 @@
 #include "flow/timer.h"
 #include "online/check_net_conn.h"
 #include "run/mission_manager.h"
+#include "scene/services/services.h"
 
 namespace skyrend {
 namespace {
@@ -47,6 +48,7 @@ void buildMainScene(Engine& engine) {
     // The coin screen.
 
     // Over everything: the video, the board view and notices.
+    buildServices(engine);
 
     SaveManager::Instance->enterMainScene();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/core/object.h"
+#include "platform/advertising.h"
 
 namespace skyrend {
 
@@ -15,8 +19,11 @@ class AdsCoordinator : public Component {
 public:
     static inline Handle<AdsCoordinator> instance;
 
-    bool isVideoReady() const;
-    void RequestRewardedVideo();
+    Handle<Object> errGO;
+    Handle<Label> errText;
+
+    bool isVideoReady() const { return rewardedAd_ && rewardedAd_->canShow(); }
+    void RequestRewardedVideo() { LoadRewardedAd(); }
 
     void ShowRewardedAdOnExtraLife();
     /// Pays twice the bonus on the results screen, or doubles the score of a Christmas run.
@@ -28,6 +35,15 @@ public:
     /// Opens the error pop-up, which lies over every screen, with this message.
     void showError(const std::string& message);
     void OnClickClose();
+
+private:
+    void onCreate() override { instance = this; }
+    void onStart() override;
+
+    void LoadRewardedAd();
+    void takeLoadedAd(std::unique_ptr<platform::RewardedAd> ad);
+
+    std::unique_ptr<platform::RewardedAd> rewardedAd_;
 };
 
 }  // namespace skyrend

@@ -26,8 +26,7 @@ private:
     void onStart() override;
 
     Routine signInAtStart();
-    void takeSignedInIdentity();
-    void takeRandomIdentity();
+    void takeSignInAnswer(bool success);
 };
 
 }  // namespace skyrend

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/address_opener.h"
 #include "platform/audio.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/http.h"
 
@@ -41,6 +43,21 @@ private:
     float volume_ = 1;
 };
 
+/// Notes what would have been opened in a browser or put on the clipboard.
+class RecordingDesktop : public platform::AddressOpener, public platform::Clipboard {
+public:
+    std::vector<std::string> opened;
+    std::string clipboard;
+
+    bool setText(const std::string& text) override {
+        clipboard = text;
+        return true;
+    }
+
+private:
+    void launch(const std::string& address) override { opened.push_back(address); }
+};
+
 /// Stands between the game and a service: records the requests, and answers in its place where told to.
 class ScriptedHttp : public platform::Http {
 public:
@@ -72,7 +89,8 @@ public:
     platform::Http& service() const { return *service_; }
 
     std::shared_ptr<const platform::HttpReply> get(const std::string& url) override;
-    std::shared_ptr<const platform::HttpReply> post(const std::string& url, const platform::Form& form) override;
+    std::shared_ptr<const platform::HttpReply> post(const std::string& url,
+                                                    const platform::Form& form) override;
     void poll() override;
 
 private:

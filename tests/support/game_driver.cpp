@@ -196,6 +196,10 @@ platform::Preferences& GameDriver::preferences() const {
     return machine_->preferences;
 }
 
+RecordingDesktop& GameDriver::desktop() const {
+    return machine_->desktop;
+}
+
 FakeClock& GameDriver::clock() const {
     return machine_->clock;
 }

@@ -84,6 +84,7 @@ public:
     FakeClock& clock() const;
     ScriptedHttp& http() const;
     RecordingAudio& audio() const;
+    RecordingDesktop& desktop() const;
     /// Needs `GameSetup::draws`.
     void screenshot(const std::filesystem::path& file);
 

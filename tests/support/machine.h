@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/input.h"
+#include "platform/local/local_services.h"
 #include "platform/services.h"
 #include "platform/sqlite/sqlite_preferences.h"
 #include "support/data_folder.h"
@@ -34,6 +35,8 @@ struct GameDriver::Machine {
     platform::SqlitePreferences preferences;
     FakeClock clock;
     ScriptedHttp http;
+    RecordingDesktop desktop;
+    platform::LocalServices local;
     platform::Services services;
     std::map<int, Vec2> fingers;
 };

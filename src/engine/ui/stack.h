@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/ui/scroll_view.h"
+
+namespace skyrend {
+
+/// Lines up its object's active children, downwards or to the right, and makes the object just long enough
+/// for them; with none it has no length and is invisible. Children that stretch along the axis stay as they
+/// are.
+class Stack : public Component {
+public:
+    Stack(Axis axis, float gap, float padding = 0) : axis_(axis), gap_(gap), padding_(padding) {}
+
+private:
+    void onLateUpdate() override { arrange(); }
+
+    /// Returns whether there was anything to line up.
+    bool arrange() const;
+
+    Axis axis_;
+    float gap_;
+    float padding_;
+};
+
+}  // namespace skyrend
