@@ -1,0 +1,26 @@
+#include "run/objective_dots.h"
+
+#include "engine/ui/image.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kPitch = 14;
+constexpr float kPadding = 10;
+
+}  // namespace
+
+void ObjectiveDots::show(const Objectives& objectives) const {
+    const auto count = static_cast<float>(objectives.size());
+    const auto done = static_cast<std::size_t>(countDone(objectives));
+    for (std::size_t i = 0; i < objImages.size(); ++i) {
+        Image& dot = *objImages[i];
+        dot.setActive(i < objectives.size());
+        dot.object().position.x = kPitch * (static_cast<float>(i) - (count - 1) / 2);
+        dot.color = i < done ? doneColor : pendingColor;
+    }
+    object().size.x = kPitch * count + kPadding;
+    setActive(!objectives.empty());
+}
+
+}  // namespace skyrend

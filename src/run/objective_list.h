@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/object.h"
+#include "flow/look.h"
+#include "run/objective_text.h"
+
+namespace skyrend {
+
+/// The rows that list objectives on the briefing, the pause screen and the results.
+class ObjectiveList : public Component {
+public:
+    struct Row {
+        Handle<Image> plate;
+        Handle<Image> glyph;
+        Handle<Label> text;
+        Handle<Image> tick;
+        Handle<Object> checkMark;
+    };
+    /// How a row in one state is painted.
+    struct RowStyle {
+        Themed<Face> plate;
+        Themed<Color> text;
+        Themed<Face> tick;
+    };
+
+    std::array<Row, kObjectiveKinds> rows;
+    RowStyle plain, open, done;
+
+    /// One row each, centred in the list's height. Wordings that tell progress also colour the rows by it.
+    void show(const Objectives& objectives, Wording wording) const;
+    void clear() const { show({}, Wording::goal); }
+
+private:
+    void fill(const Row& row, const Objective& objective, Wording wording) const;
+};
+
+}  // namespace skyrend

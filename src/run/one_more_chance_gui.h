@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/object.h"
+#include "flow/look.h"
+
+namespace skyrend {
+
+/// The offer to continue a run after a death: for coins, for a video or for free.
+class OneMoreChanceGUI : public Component {
+public:
+    static constexpr Slot kLevelFace{0}, kPanelFace{1}, kCoinOptionFace{2};
+    static constexpr Slot kInfoColor{0, 3}, kLevelColor{1, 2};
+
+    /// The first, second and third offer of a run.
+    static constexpr std::array kPrices{50, 100, 200};
+
+    static inline Handle<OneMoreChanceGUI> instance;
+
+    std::array<Handle<Object>, kPrices.size()> panels;
+    Handle<Object> noCoinsPopup;
+
+    // Only the first offer has a video.
+    Handle<Object> options;
+    Handle<Object> videoOption, noVideosText;
+    Handle<Object> afterVideo;
+
+    Handle<Object> clockPlate, coinPlate;
+    Handle<Label> scoreText, specialPointsText, currentLevel;
+    Handle<Image> timerImage, coinImage, levelbg;
+
+    void Activate() const { setActive(true); }
+    void Deactivate() const { setActive(false); }
+
+    void ShowFirstDeathPanel() const;
+    void ShowSecondDeathPanel() const { showPanel(1); }
+    void ShowThirdDeathPanel() const { showPanel(2); }
+
+    void OnOneMoreChanceButtonClick(int cost) const;
+    static void OnOneMoreChanceVideoButtonClick();
+    void WatchVideoCompleted() const;
+    void ContinuePlaying() const;
+    void OnFreeReviveButtonClick() const;
+    void OnGameOverButtonClick() const;
+    void ClosePopupPanel() const;
+    void OnCoinsShopButtonClick(const std::string& menu) const;
+    void SetupIPhoneX() const;
+
+private:
+    void onCreate() override;
+    void onShow() override;
+    void onUpdate() override { showCoins(); }
+    void onHide() override;
+
+    void showCoins() const;
+    void showPanel(std::size_t offer) const;
+};
+
+}  // namespace skyrend

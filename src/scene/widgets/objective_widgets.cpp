@@ -1,0 +1,70 @@
+#include "scene/widgets/objective_widgets.h"
+
+#include "scene/widgets/widgets.h"
+
+namespace skyrend::ui {
+namespace {
+
+constexpr Color kDoneGreen = rgb(0x12BF54);
+constexpr Color kOpenRed = rgb(0xFF0000);
+constexpr float kTickSize = 20;
+constexpr float kDotSize = 10;
+constexpr float kDotsHeight = 20;
+
+Themed<Face> ring(const Themed<Color>& color) {
+    const auto painted = [](Color edge) {
+        return Face{.fill = edge.withAlpha(0.12F), .radius = kTickSize / 2, .edge = edge, .outline = 2};
+    };
+    return {painted(color.light), painted(color.dark)};
+}
+
+/// A well whose light look is changed to set off a strong text colour.
+Themed<Face> wellFor(Color fill, Color edge, Color ink) {
+    Themed<Face> face = theme::well();
+    face.light.fill = fill;
+    face.light.edge = edge;
+    face.light.outline = 1;
+    face.light.ink = ink;
+    return face;
+}
+
+ObjectiveList::Row buildRow(Object& list, std::size_t index) {
+    const std::string number = std::to_string(index);
+    Image& plate = panel(list, "objectiveRow" + number, {.stretch = {1, 0}}, theme::well());
+    Object& row = plate.object();
+    row.setActive(false);
+    Image& tick = panel(row, "tick" + number, right(-20, 0, kTickSize, kTickSize));
+    return {plate, icon(row, "clock", left(20, 0, 20, 20)),
+            label(row, "objective" + number, inset(38, 1, 36, 1), {}, {.bold = true, .align = Align::left}),
+            tick, icon(tick.object(), "check", fill(3)).object()};
+}
+
+}  // namespace
+
+ObjectiveList& objectiveList(Object& parent, Place place) {
+    auto& list = group(parent, "objectives", place).add<ObjectiveList>();
+    const Face tickDone{.fill = kDoneGreen, .ink = theme::kNavy, .radius = kTickSize / 2};
+    list.plain = {theme::well(), theme::kText, ring(theme::kMutedText)};
+    list.open = {
+        wellFor(kWhite, rgb(0xFFC4C0), theme::kNavy), {kOpenRed, theme::kText.dark}, ring(theme::kMutedText)};
+    list.done = {wellFor(rgb(0x0B2E1F), rgb(0x0B2E1F), kWhite),
+                 {kDoneGreen, theme::kGoodText.dark},
+                 {tickDone, tickDone}};
+    for (std::size_t i = 0; i < list.rows.size(); ++i) list.rows[i] = buildRow(list.object(), i);
+    return list;
+}
+
+ObjectiveDots& objectiveDots(Object& parent, Place place) {
+    place.size.y = kDotsHeight;
+    Object& pill = panel(parent, "objectiveDots", place, theme::chip()).object();
+    pill.setActive(false);
+    auto& dots = pill.add<ObjectiveDots>();
+    dots.pendingColor = rgb(0xB4C4DE);
+    dots.doneColor = rgb(0x3BE57C);
+    for (auto& dot : dots.objImages) {
+        dot = group(pill, "dot", centre(0, 0, kDotSize, kDotSize)).add<Image>(Face{.radius = kDotSize / 2});
+    }
+    return dots;
+}
+
+}  // namespace skyrend::ui

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "run/objective_dots.h"
+#include "run/objective_list.h"
+#include "scene/widgets/place.h"
+
+namespace skyrend::ui {
+
+/// Up to five rows as wide as the place, 52 units apart or as the height allows (36 is the least that holds
+/// two lines). The rows' labels are named "objective0" to "objective4".
+ObjectiveList& objectiveList(Object& parent, Place place);
+
+/// A pill 20 units high, which sets its own width (at most 80); named "objectiveDots".
+ObjectiveDots& objectiveDots(Object& parent, Place place);
+
+}  // namespace skyrend::ui
