@@ -10,6 +10,7 @@
 #include "flow/timer.h"
 #include "online/check_net_conn.h"
 #include "run/mission_manager.h"
+#include "scene/field/field_scene.h"
 #include "scene/services/services.h"
 
 namespace skyrend {
@@ -34,6 +35,7 @@ void buildMainScene(Engine& engine) {
     [[maybe_unused]] GUIManager& gui = buildManagers(engine);
 
     // The field and the controls.
+    buildPlayField(engine);
 
     // The displays of a run.
 

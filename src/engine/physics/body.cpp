@@ -32,7 +32,7 @@ void Body::setVelocity(Vec2 velocity) {
 
 // As a change of velocity, since a body whose fixtures are all massless sensors does not feel forces.
 void Body::addForce(Vec2 force) {
-    setVelocity(velocity() + force * Time::kPhysicsStep);
+    setVelocity(velocity() + force / mass_ * Time::kPhysicsStep);
 }
 
 void Body::onCreate() {

@@ -7,13 +7,13 @@ class b2Body;
 
 namespace skyrend {
 
-/// Moves an object of mass 1 that lies directly under the world's root, and carries its colliders.
+/// Moves an object that lies directly under the world's root, and carries its colliders.
 ///
 /// The object's position is kept between the last two physics steps, so that it is smooth at any time
 /// scale. Changing it moves the body; the object's rotation is the game's alone to set.
 class Body : public Component {
 public:
-    explicit Body(float drag = 0) : drag_(drag) {}
+    explicit Body(float drag = 0, float mass = 1) : drag_(drag), mass_(mass) {}
     ~Body() override;
 
     Vec2 velocity() const;
@@ -35,6 +35,7 @@ private:
     void takeOverMove();
 
     float drag_;
+    float mass_;
     b2Body* body_ = nullptr;
     Vec2 before_{};
     Vec2 placed_{};

@@ -1,0 +1,123 @@
+#include "playfield/missile.h"
+
+#include "engine/draw/sprite.h"
+#include "engine/engine.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "flow/camera_shake.h"
+#include "flow/game_mode.h"
+#include "flow/gui_manager.h"
+#include "flow/plane.h"
+#include "flow/save_manager.h"
+#include "playfield/awards.h"
+#include "playfield/explosion_spawner.h"
+#include "playfield/follow_icons.h"
+#include "playfield/lane_boundary.h"
+#include "playfield/tags.h"
+#include "run/in_game_gui.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kBurnOutSeconds = 1.5F;
+constexpr float kBurnOutThrustLoss = 1.5F;
+constexpr float kShake = 0.075F;
+
+bool isLevelWon() {
+    return modeInPlay() == GameMode::career && GUIManager::instance->inGameGUIC->gameWin;
+}
+
+}  // namespace
+
+void Missile::onShow() {
+    sprite->picture = savedState().darkMode ? darkModeMissile : normalMissile;
+    startRoutine(SuicideRoutine());
+}
+
+void Missile::onUpdate() {
+    // In every frame, so that the thrust dies away much faster than in an ordinary burn-out.
+    if (isLevelWon()) Suicide();
+    rigid->setVelocity(clampLength(rigid->velocity(), kTopSpeed));
+    RotateMissile();
+}
+
+void Missile::RotateMissile() {
+    const Plane* plane = Plane::instance.get();
+    if (suicided || !plane || plane->isInvisiblePower || isChristmas()) return;
+    const float toPlane = angleOf(plane->object().position - object().position);
+    object().rotation =
+        turnToward(object().rotation, toPlane, glm::degrees(steeringPower) * engine().time().delta);
+}
+
+void Missile::MoveMissile() {
+    rigid->addForce(heading(object().rotation) * (isChristmas() ? -SpeedMultiplier : SpeedMultiplier));
+}
+
+void Missile::onContact(Object& other) {
+    const std::string& tag = other.tag;
+    if (isLaneBoundary(other)) {
+        isOutofScreen = true;
+        awardBatPassed();
+        DeleteItem();
+    } else if (tag == tags::kPlayer || tag == tags::kShockwave) {
+        Explode();
+    } else if (tag == tags::kBatwingShield) {
+        HitBatWingShield = true;
+        Explode();
+    } else if (tag == tags::kFlares) {
+        HitFlares = !isChristmas();
+        awardFlareKill(SpeedMultiplier);
+        Explode();
+    } else if (tag == tags::kMissile) {
+        awardMissileCollision();
+        Explode();
+    } else if (tag == tags::kPlayerBullets) {
+        awardBulletKill(SpeedMultiplier);
+        Explode();
+    }
+}
+
+void Missile::Explode() {
+    if (isChristmas()) {
+        ExplosionSpawner::instance->BatExplosion(object().position);
+    } else {
+        ExplosionSpawner::instance->SpawnExplosion(object().position);
+    }
+    CameraShake::instance->DoShake(kShake);
+    DeleteItem();
+}
+
+void Missile::DeleteItem() {
+    RemoveFromlist();
+    object().destroy();
+}
+
+void Missile::RemoveFromlist() {
+    FollowIcons::instance->RemoveElement(SpawnInPlaneRadius::ObjectTypeSpawn::missiles, object());
+}
+
+Routine Missile::SuicideRoutine() {
+    co_await seconds(suicideTime);
+    Suicide();
+}
+
+void Missile::Suicide() {
+    SpeedMultiplier /= kBurnOutThrustLoss;
+    if (suicided) return;
+    suicided = true;
+    RemoveFromlist();
+    col->setEnabled(false);
+    startRoutine(SelfDestroyRoutine());
+}
+
+Routine Missile::SelfDestroyRoutine() {
+    float faded = 0;
+    while (faded < 1) {
+        co_await nextFrame();
+        faded += engine().time().delta / kBurnOutSeconds;
+        sprite->color = blend(kWhite, kWhite.withAlpha(0), faded);
+    }
+    object().destroy();
+}
+
+}  // namespace skyrend
