@@ -27,6 +27,12 @@ void ObjectiveList::show(const Objectives& objectives, Wording wording) const {
     }
 }
 
+void ObjectiveList::showFitted(const Objectives& objectives, Wording wording, float tallest) const {
+    object().size.y = std::min(tallest, kRoomyPitch * static_cast<float>(objectives.size()) - kGap);
+    setActive(!objectives.empty());
+    show(objectives, wording);
+}
+
 void ObjectiveList::fill(const Row& row, const Objective& objective, Wording wording) const {
     const bool tellsProgress = wording == Wording::progress || wording == Wording::eventResult;
     const RowStyle& byProgress = objective.done ? done : open;

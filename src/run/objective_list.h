@@ -30,6 +30,8 @@ public:
 
     /// One row each, centred in the list's height. Wordings that tell progress also colour the rows by it.
     void show(const Objectives& objectives, Wording wording) const;
+    /// The same in a list just tall enough for the rows, up to `tallest`; without any it is hidden.
+    void showFitted(const Objectives& objectives, Wording wording, float tallest) const;
     void clear() const { show({}, Wording::goal); }
 
 private:

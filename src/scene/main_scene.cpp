@@ -8,9 +8,13 @@
 #include "flow/score_handler.h"
 #include "flow/sounds_manager.h"
 #include "flow/timer.h"
+#include "menus/game_over_gui.h"
 #include "online/check_net_conn.h"
 #include "run/mission_manager.h"
+#include "scene/briefing/briefing.h"
 #include "scene/field/field_scene.h"
+#include "scene/options/options.h"
+#include "scene/results/results.h"
 #include "scene/services/services.h"
 
 namespace skyrend {
@@ -40,8 +44,11 @@ void buildMainScene(Engine& engine) {
     // The displays of a run.
 
     // The main menu and the screens before a run.
+    buildBriefings(engine, gui);
+    buildOptions(engine);
 
     // Results.
+    gui.gameOverGUI = buildResults(engine);
 
     // The hangar.
 

@@ -12,6 +12,7 @@
 #include "menus/game_over_gui.h"
 #include "platform/config.h"
 #include "platform/log.h"
+#include "run/one_more_chance_gui.h"
 
 namespace skyrend {
 namespace {
@@ -89,7 +90,10 @@ void AdsCoordinator::takeLoadedAd(std::unique_ptr<platform::RewardedAd> ad) {
 
 void AdsCoordinator::ShowRewardedAdOnExtraLife() {
     if (!isVideoReady()) return;
-    rewardedAd_->show([](const AdReward& /*reward*/) { log("Watched video for extra life"); });
+    rewardedAd_->show([](const AdReward& /*reward*/) {
+        log("Watched video for extra life");
+        GUIManager::instance->oneMoreChanceGUI->WatchVideoCompleted();
+    });
 }
 
 void AdsCoordinator::GameOver(Handle<Button> coinButton, Handle<Label> freeCoinsText, int bonusCoins) {

@@ -16,7 +16,7 @@ bool Stack::arrange() const {
         child->position[along] = onward * (length + child->size[along] / 2);
         length += child->size[along];
     }
-    object().size[along] = filled ? length + padding_ : 0;
+    if (object().stretch[along] == 0) object().size[along] = filled ? length + padding_ : 0;
     object().opacity = filled ? 1 : 0;
     return filled;
 }

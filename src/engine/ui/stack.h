@@ -6,8 +6,7 @@
 namespace skyrend {
 
 /// Lines up its object's active children, downwards or to the right, and makes the object just long enough
-/// for them; with none it has no length and is invisible. Children that stretch along the axis stay as they
-/// are.
+/// for them; with none it is invisible. Whatever stretches along the axis keeps its own place and length.
 class Stack : public Component {
 public:
     Stack(Axis axis, float gap, float padding = 0) : axis_(axis), gap_(gap), padding_(padding) {}
