@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "flow/look.h"
+
+namespace skyrend {
+
+class Button;
+
+/// The coin screen, which returns to whichever screen `MissionManager::previousMenu` names.
+class CoinsGUI : public Component {
+public:
+    static constexpr Slot kTabFace{0}, kBottomButtonFace{2}, kBackFace{3}, kTileFace{4}, kVideoIconFace{5};
+    static constexpr Slot kVersionColor{0, 2};
+
+    static inline Handle<CoinsGUI> instance;
+
+    Handle<Label> specialPointsText;
+    Handle<Button> watchVideo;
+    Handle<Object> noVideoNote;
+
+    void onHomeButtonClick();
+    void Deactivate() const { setActive(false); }
+
+private:
+    void onCreate() override { instance = this; }
+    void onShow() override { refresh(); }
+    void onUpdate() override { refresh(); }
+
+    void refresh();
+};
+
+}  // namespace skyrend

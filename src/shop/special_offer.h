@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "flow/look.h"
+
+namespace skyrend {
+
+/// Happy hours: one video a day doubles the coins of every run for half an hour.
+///
+/// It sits on an object that is never hidden, so that the half hour ends whichever screen is open.
+class SpecialOffer : public Component {
+public:
+    static constexpr Slot kPanelFace{0}, kBackFace{1};
+
+    static inline Handle<SpecialOffer> instance;
+
+    Handle<Object> happyHoursGO;      ///< the button on the main menu
+    Handle<Object> happyHoursBanner;  ///< the panel
+    Handle<Object> watchVideoBtn, startHHButton;
+    Handle<Label> hhTimerText, validText;
+
+    void OnClickHappyHoursBanner(bool isOn);
+    void OnClickWatchAd();
+    void OnAdCompleted();
+
+private:
+    void onCreate() override { instance = this; }
+    void onStart() override;
+    void onUpdate() override;
+};
+
+}  // namespace skyrend
