@@ -2,7 +2,9 @@
 #include <exception>
 #include <memory>
 
+#include "lab/bench/bench.h"
 #include "lab/monkey/monkey_run.h"
+#include "lab/pilot/trials.h"
 #include "lab/tour/tour.h"
 #include "platform/log.h"
 
@@ -40,6 +42,28 @@ void addMonkey(CLI::App& app, int& status) {
     monkey->callback([options, &status] { status = runMonkey(*options); });
 }
 
+void addPilot(CLI::App& app, int& status) {
+    auto options = std::make_shared<TrialOptions>();
+    CLI::App* pilot =
+        app.add_subcommand("pilot", "Fly many runs and print survival times, scores and win rates");
+    pilot->add_option("--only", options->only, "Fly only this series")
+        ->check(CLI::IsMember({"straight", "survival", "christmas", "career"}));
+    pilot->add_option("--seeds", options->seeds, "Runs for each line")->check(CLI::PositiveNumber);
+    pilot->add_option("--reaction", options->reactionSeconds, "In seconds")->check(CLI::Range(0.0, 2.0));
+    pilot->add_option("--plane", options->plane, "The plane's name");
+    pilot->add_option("--from", options->firstLevel, "The first career level");
+    pilot->add_option("--to", options->lastLevel, "The last career level");
+    pilot->callback([options, &status] { status = runTrials(*options); });
+}
+
+void addBench(CLI::App& app, int& status) {
+    auto only = std::make_shared<std::string>();
+    CLI::App* bench = app.add_subcommand("bench", "Measure speed and memory against their budgets");
+    bench->add_option("--only", *only, "Run only this benchmark")
+        ->check(CLI::IsMember({"memory", "frames", "openings", "window", "server"}));
+    bench->callback([only, &status] { status = runBench(*only); });
+}
+
 int run(int argc, char** argv) {
     int status = 0;
     CLI::App app{"Tools that play Skyrend without a player"};
@@ -48,6 +72,8 @@ int run(int argc, char** argv) {
         "--verbose", [] { platform::setVerbose(true); }, "Write the game's diagnostic lines");
     addTour(app, status);
     addMonkey(app, status);
+    addPilot(app, status);
+    addBench(app, status);
     CLI11_PARSE(app, argc, argv);
     return status;
 }

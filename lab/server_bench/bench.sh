@@ -1,14 +1,8 @@
 #!/bin/bash
 # Measures the server with wrk on loopback and fails if a budget is missed. Usage: bench.sh [BUILD_FOLDER]
+. "$(dirname "$0")/../bench/budgets.sh"
+needs wrk
 . "$(dirname "$0")/common.sh"
-missed=0
-
-# check WHAT FIGURE '<=' or '>=' BUDGET
-check() {
-    local verdict=ok
-    awk "BEGIN { exit !($2 $3 $4) }" || { verdict=MISSED; missed=1; }
-    printf '%-44s %9s   budget %s %-5s %s\n' "$1" "$2" "$3" "$4" "$verdict"
-}
 
 # load KIND: sets $rate, $slowest and $failures.
 load() {

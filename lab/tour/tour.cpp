@@ -33,6 +33,7 @@ GameDriver& Tour::start(GameSetup setup) {
     setup.dark = options_.dark;
     setup.size = options_.size;
     setup.draws = true;
+    setup.runFrame = options_.runFrame;
     game_.reset();
     game_ = std::make_unique<GameDriver>(std::move(setup));
     return *game_;
@@ -40,6 +41,7 @@ GameDriver& Tour::start(GameSetup setup) {
 
 void Tour::shoot(const std::string& name) {
     game_->wait(0.3F);
+    if (options_.folder.empty()) return;
     game_->screenshot(options_.folder / (name + ".png"));
     for (const std::string& fault : game_->clippedLabels()) {
         fmt::print(stderr, "{}: {}\n", name, fault);
@@ -48,7 +50,7 @@ void Tour::shoot(const std::string& name) {
 }
 
 int runTour(const TourOptions& options) {
-    std::filesystem::create_directories(options.folder);
+    if (!options.folder.empty()) std::filesystem::create_directories(options.folder);
     Tour tour{options};
     int walked = 0;
     int broken = 0;

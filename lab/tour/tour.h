@@ -9,11 +9,12 @@
 namespace skyrend::lab {
 
 struct TourOptions {
-    std::filesystem::path folder;
+    std::filesystem::path folder;  ///< no pictures are kept without one
     platform::Language language = platform::Language::english;
     bool dark = false;
     platform::PixelSize size{540, 960};
     std::string only;  ///< the one leg to walk; all when empty
+    decltype(GameSetup::runFrame) runFrame;
 };
 
 /// Walks through the game by taps and keeps a picture of each screen.

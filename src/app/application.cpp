@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "platform/curl/curl_http.h"
 #include "platform/local/local_services.h"
+#include "platform/log.h"
 #include "platform/posix/asset_folder.h"
 #include "platform/posix/environment.h"
 #include "platform/posix/stop_signals.h"
@@ -80,6 +81,7 @@ void Application::run() {
         const bool seen = !window_.minimised();
         if (!seen) window_.waitForInput(kFrameWhileMinimised);
         engine.frame(pacer.awaitFrame(), seen);
+        if (engine.time().frame == 1) platform::log("First frame shown");
     }
     preferences_.commit();
 }

@@ -66,7 +66,7 @@ void GameDriver::start() {
 
 void GameDriver::frame(float seconds) {
     machine_->clock.now += seconds;
-    engine_->frame(seconds, false);
+    setup_.runFrame ? setup_.runFrame(*engine_, seconds) : engine_->frame(seconds, false);
 }
 
 void GameDriver::wait(float seconds) {

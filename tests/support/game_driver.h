@@ -31,6 +31,7 @@ struct GameSetup {
     std::filesystem::path dataFolder;        ///< a scratch folder when empty
     std::shared_ptr<platform::Http> server;  ///< the built-in service, in memory, when empty
     Engine::SceneBuilder scene;              ///< in place of the game's own scenes
+    std::function<void(Engine&, float seconds)> runFrame;  ///< in place of a plain frame that is not drawn
 };
 
 /// Plays the real game without a display, on a fake clock, through real touches.

@@ -1,0 +1,43 @@
+#include "lab/pilot/take_off.h"
+
+#include "flow/mode_selector.h"
+#include "flow/preference_keys.h"
+
+namespace skyrend::lab {
+namespace {
+
+constexpr int kFlareLevel = 10;
+constexpr int kFlaresAtUnlock = 9;
+
+}  // namespace
+
+GameSetup seasonedPlayer(int level, std::uint64_t seed) {
+    return {.seed = seed,
+            .level = level,
+            .record = [](SaveState& record) { record.showOverlayPopup = false; },
+            .store =
+                [level](platform::Preferences& store) {
+                    store.setString(keys::kTutorialShown, "true");
+                    if (level < kFlareLevel) return;
+                    store.setString(keys::kFlaresBought, "true");
+                    store.setInt(keys::kFlareCount, kFlaresAtUnlock);
+                }};
+}
+
+void tapWhenReady(GameDriver& game, std::string_view path) {
+    game.waitUntil([&] { return game.canTap(path); });
+    game.tap(path);
+}
+
+void takeOff(GameDriver& game, GameMode mode) {
+    ModeSelector::instance->SelectMode(static_cast<int>(mode));
+    tapWhenReady(game, "MainMenu/play");
+    tapWhenReady(game, mode == GameMode::career ? "Briefing/play" : "ModeBriefing/play");
+}
+
+void takeOffForChristmas(GameDriver& game) {
+    tapWhenReady(game, "MainMenu/christmas");
+    tapWhenReady(game, "ChristmasBriefing/play");
+}
+
+}  // namespace skyrend::lab

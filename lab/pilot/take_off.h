@@ -1,0 +1,19 @@
+#pragma once
+
+#include "flow/game_mode.h"
+#include "support/game_driver.h"
+
+namespace skyrend::lab {
+
+/// A player at that level who is past the tutorial and the hints, and owns flares once the level has them.
+GameSetup seasonedPlayer(int level, std::uint64_t seed = 1);
+
+/// Lets a screen finish its entrance first.
+void tapWhenReady(GameDriver& game, std::string_view path);
+
+/// From the main menu through the briefing into a run of the career, survival or time attack.
+void takeOff(GameDriver& game, GameMode mode = GameMode::career);
+/// From the main menu into the Christmas lane, with the normal plane.
+void takeOffForChristmas(GameDriver& game);
+
+}  // namespace skyrend::lab
