@@ -34,6 +34,7 @@ public:
 
 private:
     void onCreate() override { instance = this; }
+    void onStart() override;
     void onShow() override;
     platform::Form beginSearch() override;
     void endSearch() override;

@@ -1,0 +1,32 @@
+#include "online/duels_game_over.h"
+
+#include "flow/save_manager.h"
+#include "online/duels_game_manager.h"
+#include "online/duels_pregame.h"
+
+namespace skyrend {
+
+void DuelsGameOver::onShow() {
+    MatchResults::onShow();
+    for (std::size_t slot = 0; slot < halves.size(); ++slot) {
+        const Competitor competitor = scorer().competitor(slot);
+        halves[slot].showIdentity(competitor);
+        halves[slot].showFigures(competitor);
+    }
+    halves.at(kPlayerSlot).showPlayerPicture();
+    DuelsPregame::instance->returnLoanedPlane();
+}
+
+int DuelsGameOver::countWin() const {
+    return ++savedState().duelWins;
+}
+
+const MatchLobby& DuelsGameOver::lobby() const {
+    return *DuelsPregame::instance;
+}
+
+MatchScorer& DuelsGameOver::scorer() const {
+    return *DuelsGameManager::instance;
+}
+
+}  // namespace skyrend
