@@ -12,7 +12,6 @@
 #include "menus/main_menu_gui.h"
 #include "online/check_net_conn.h"
 #include "online/identities.h"
-#include "shop/buy_power_ups.h"
 #include "text/localization_manager.h"
 
 namespace skyrend {
@@ -71,7 +70,8 @@ void MatchLobby::showCoinsAndBet() const {
     const bool affordable = playerCoins() >= currentBetValue;
     const std::string bet = std::to_string(currentBetValue);
     betText->color = look.color(affordable ? kInfoColor : kUnaffordableColor);
-    betText->text = look.isDark() ? bet : (affordable ? "<color=#323232FF>" : "<color=#606060FF>") + bet + "</color>";
+    betText->text =
+        look.isDark() ? bet : (affordable ? "<color=#323232FF>" : "<color=#606060FF>") + bet + "</color>";
 }
 
 void MatchLobby::OnPlayButtonClick() {
@@ -87,9 +87,9 @@ void MatchLobby::CheckConnection() {
     hidePopups();
     if (playerCoins() >= currentBetValue) return MatchRequest();
 
-    coinsPopupInfoText->text = playerCoins() < minCoins
-                                   ? Texts::minCoinsRequiredForMultiplayerString + ": " + std::to_string(minCoins)
-                                   : Texts::moreCoinsRequiredForMultiplayerString;
+    coinsPopupInfoText->text = playerCoins() < minCoins ? Texts::minCoinsRequiredForMultiplayerString + ": " +
+                                                              std::to_string(minCoins)
+                                                        : Texts::moreCoinsRequiredForMultiplayerString;
     coinsPopup->setActive(true);
 }
 
@@ -110,7 +110,6 @@ void MatchLobby::OnHomeButtonClick() {
 void MatchLobby::OnShopButtonClick() {
     playButtonSound();
     GUIManager::instance->ShowShopGUI();
-    BuyPowerUps::instance->SetPowerUpItems();
     setActive(false);
 }
 

@@ -13,7 +13,6 @@
 #include "online/match_scorer.h"
 #include "platform/games_services.h"
 #include "platform/log.h"
-#include "shop/buy_power_ups.h"
 #include "text/leaderboard.h"
 #include "text/localization_manager.h"
 
@@ -116,7 +115,6 @@ void MatchResults::OnClickHome() {
 void MatchResults::OnClickShop() {
     playButtonSound();
     GUIManager::instance->ShowShopGUI();
-    BuyPowerUps::instance->SetPowerUpItems();
     setActive(false);
 }
 

@@ -22,6 +22,7 @@ void showScore(const CompetitorView& view, int score, std::int64_t change) {
 }  // namespace
 
 void MatchScorer::onShow() {
+    running = this;
     playerScore = playerMissilesHit = totalDeaths = 0;
     secondsDone_ = 0;
     playerScores.assign(rows.size(), 0);
@@ -93,7 +94,8 @@ void MatchScorer::CheckPosition() {
     std::vector<std::size_t> order(rows.size());
     for (std::size_t slot = 0; slot < order.size(); ++slot) order[playerPositions[slot] - 1] = slot;
     std::ranges::stable_sort(order, std::greater{}, [this](std::size_t slot) { return playerScores[slot]; });
-    for (std::size_t place = 0; place < order.size(); ++place) playerPositions[order[place]] = static_cast<int>(place) + 1;
+    for (std::size_t place = 0; place < order.size(); ++place)
+        playerPositions[order[place]] = static_cast<int>(place) + 1;
     showRanking();
 }
 

@@ -11,6 +11,9 @@ namespace skyrend {
 /// score, records that score for later opponents, and keeps the ranking.
 class MatchScorer : public Component {
 public:
+    /// The scorer of the match or duel in progress, if there is one.
+    static inline Handle<MatchScorer> running;
+
     MatchRecords matchRequestDetailsArray;  ///< handed over by the lobby
 
     int playerScore = 0;
@@ -36,6 +39,7 @@ protected:
 
 private:
     void onShow() override;
+    void onHide() override { running = nullptr; }
     void onUpdate() override;
 
     Routine keepTime();

@@ -8,6 +8,7 @@
 #include "competitions/christmas_in_game_gui.h"
 #include "flow/game_mode.h"
 #include "flow/score_handler.h"
+#include "online/match_scorer.h"
 #include "playfield/plus_texts.h"
 #include "run/in_game_gui.h"
 #include "run/mission_manager.h"
@@ -43,9 +44,13 @@ void addTournamentPoints(int points) {
     if (modeInPlay() == GameMode::tournament) InGameGUI::instance->tscore += points;
 }
 
-void addMatchPoints([[maybe_unused]] int points) {}
+void addMatchPoints(int points) {
+    if (MatchScorer::running) MatchScorer::running->AddPlayerScore(points);
+}
 
-void countMatchHits([[maybe_unused]] int hits) {}
+void countMatchHits(int hits) {
+    if (MatchScorer::running) MatchScorer::running->playerMissilesHit += hits;
+}
 
 /// What every way of destroying a single missile earns.
 void awardKill(float speedMultiplier, float InGameGUI::*bonusSeconds) {

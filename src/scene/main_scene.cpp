@@ -13,6 +13,7 @@
 #include "run/mission_manager.h"
 #include "scene/briefing/briefing.h"
 #include "scene/field/field_scene.h"
+#include "scene/online/online_scene.h"
 #include "scene/options/options.h"
 #include "scene/results/results.h"
 #include "scene/services/services.h"
@@ -45,10 +46,12 @@ void buildMainScene(Engine& engine) {
 
     // The main menu and the screens before a run.
     buildBriefings(engine, gui);
+    buildLobbies(engine, gui);
     buildOptions(engine);
 
     // Results.
     gui.gameOverGUI = buildResults(engine);
+    buildMatchResults(engine, gui);
 
     // The hangar.
 
