@@ -35,8 +35,9 @@ public:
 private:
     void onCreate() override { instance = this; }
     void onStart() override { changeBackground(); }
-    void onLateUpdate() override { follow(); }
+    // Early for whatever reads the view, and again late for a plane that was made or moved meanwhile.
     void onUpdate() override { follow(); }
+    void onLateUpdate() override { follow(); }
 
     void follow();
     void paint(const SkyRow& row, bool dark);

@@ -28,6 +28,9 @@ private:
 /// It does not need a plane.
 void refreshControls();
 
+/// `Settings::controllerIndex`.
+int controlScheme();
+
 /// The finger that steers: the first that is not busy with a button.
 const Touch* steeringTouch(const Touches& touches);
 

@@ -5,10 +5,12 @@
 
 namespace skyrend {
 
+class MatchScorer;
 class Missile;
 class PlaneController;
 class PlaneProperties;
 class Sprite;
+class SwitchPlane;
 
 /// The player's plane: its timed powers, and what a missile does to it.
 class Plane : public Component {
@@ -24,6 +26,7 @@ public:
     Handle<Object> switchPlaneGO;  ///< carries the plane's picture
     Handle<Sprite> invulnerabilityCircle;
     Handle<Object> biginvulnerabilityCircle;
+    Handle<SwitchPlane> lender;  ///< the pick-up whose switch is in force
 
     float InvulnerabilityBonusTime = kBasePowerSeconds;   ///< of the shield
     float InvulnerabilityBonusTime2 = kBasePowerSeconds;  ///< of the shock wave
@@ -69,9 +72,10 @@ private:
     void onContact(Object& other) override;
 
     void HitByMissile(Missile& missile);
-    template <class Match>
-    void dieInMatch();
+    void dieInMatch(MatchScorer& match);
     void setFiring(bool firing);
+    void setBoosted(bool boosted);
+    void setInvisible(bool invisible);
 
     Routine shield();
     Routine shockWave();

@@ -31,6 +31,7 @@ private:
     void onCreate() override { instance = this; }
     void onPhysicsStep() override { MovePlane(); }
     void onUpdate() override;
+    void onLateUpdate() override;
 
     void MovePlane();
     void RotatePlane();

@@ -58,6 +58,8 @@ private:
 
     Routine SpawnMultiPlaneCo();
     Routine countedFlare();
+    Routine dropFlare();
+    void fireFrom(const Object& muzzle);
     Routine launch(Template kind, Transform from, Objects* container, float lifetime);
 
     double nextFire = 0;

@@ -10,7 +10,7 @@ class ShopItem;
 
 /// The pick-up that lends the player another plane for ten seconds.
 ///
-/// Its object carries the collider; once taken it stays, with its children hidden, to run the switch.
+/// Its object carries the collider; once taken it stays, unseen, to run the switch.
 class SwitchPlane : public Component {
 public:
     static constexpr int kSeconds = 10;
@@ -28,11 +28,12 @@ private:
 
     void SwitchPlaneFunctions();
     void DeleteItem();
-    bool isInForce() const;
     Routine SwitchPlaneTimer();
     Routine pop();
+    Routine resize(float from, float to);
     Routine blink();
 
+    RoutineId blinking_{};
     Handle<Plane> plane_;  // a later plane is none of this switch's business
 };
 

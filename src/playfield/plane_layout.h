@@ -14,6 +14,9 @@ class DataNode;
 /// The side of a plane's square picture, in the plane's own units.
 inline constexpr float kPlaneCanvas = 4.8F;
 
+/// The special object that is more than looks: it stops missiles.
+inline constexpr const char* kBatwingShieldName = "batwingShield";
+
 /// Something drawn over a plane's picture, such as a set of rotors.
 struct PlanePart {
     static PlanePart read(const DataNode& entry);

@@ -13,6 +13,7 @@
 #include "run/mission_manager.h"
 #include "scene/briefing/briefing.h"
 #include "scene/field/field_scene.h"
+#include "scene/flight/flight_scene.h"
 #include "scene/online/online_scene.h"
 #include "scene/options/options.h"
 #include "scene/results/results.h"
@@ -40,6 +41,9 @@ void buildMainScene(Engine& engine) {
     [[maybe_unused]] GUIManager& gui = buildManagers(engine);
 
     // The field and the controls.
+    buildCatalogue(engine);
+    buildSky(engine);
+    buildPlayer(engine);
     buildPlayField(engine);
 
     // The displays of a run.

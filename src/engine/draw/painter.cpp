@@ -101,6 +101,10 @@ void Painter::picture(std::string_view name, const Transform& place, Vec2 box, C
     stamp(sheet, place, sheet.size / density, color, blend);
 }
 
+const Sheet& Painter::sheetFor(std::string_view name, const Transform& place, Vec2 box) {
+    return textures_.picture(name, box * place.scale * enlargement(box * place.scale));
+}
+
 void Painter::pictureShadow(std::string_view name, const Transform& place, Vec2 box, Color color) {
     if (color.a <= 0 || !reaches(boundsOf(place, box))) return;
     const float density = place.scale * enlargement(box * place.scale) / 2;  // a blur needs little detail

@@ -46,6 +46,8 @@ public:
     /// The picture of that name, as large as fits `box` around the origin of `place`.
     void picture(std::string_view name, const Transform& place, Vec2 box, Color color,
                  Blend blend = Blend::alpha);
+    /// The sheet that `picture` would draw from, for a caller that stretches it.
+    const Sheet& sheetFor(std::string_view name, const Transform& place, Vec2 box);
     /// The soft silhouette of what `picture` would draw.
     void pictureShadow(std::string_view name, const Transform& place, Vec2 box, Color color);
     /// A rectangle that fades from one colour at its bottom to another at its top.

@@ -1,0 +1,111 @@
+#include "flow/plane.h"
+
+#include "engine/draw/sprite.h"
+#include "engine/engine.h"
+#include "flow/controller2_manager.h"
+#include "flow/game_manager.h"
+#include "flow/game_mode.h"
+#include "flow/gui_manager.h"
+#include "flow/plane_controller.h"
+#include "flow/player_manager.h"
+#include "flow/preference_keys.h"
+#include "online/duels_game_manager.h"
+#include "online/multi_game_manager.h"
+#include "platform/preferences.h"
+#include "playfield/awards.h"
+#include "playfield/explosion_spawner.h"
+#include "playfield/missile.h"
+#include "playfield/tags.h"
+#include "run/in_game_gui.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kGameOverDelay = 1;
+constexpr int kDeathPenalty = 5;
+
+void takeDuration(platform::Preferences& store, std::string_view key, float& duration) {
+    if (!store.has(key)) store.setInt(key, static_cast<int>(duration));
+    duration = static_cast<float>(store.getInt(key));
+}
+
+bool isLevelWon() {
+    const Handle<InGameGUI>& display = GUIManager::instance->inGameGUIC;
+    return modeInPlay() == GameMode::career && display && display->gameWin;
+}
+
+}  // namespace
+
+void Plane::onCreate() {
+    instance = this;
+    invulnerabilityCircle->setActive(false);
+    biginvulnerabilityCircle->setActive(false);
+}
+
+void Plane::SetDefaultPlayerPrefs() {
+    platform::Preferences& store = engine().preferences();
+    takeDuration(store, keys::kShieldSeconds, InvulnerabilityBonusTime);
+    takeDuration(store, keys::kBoosterSeconds, SpeedIncreaseTimer);
+    takeDuration(store, keys::kGunSeconds, FireDurationTimer);
+}
+
+void Plane::onUpdate() {
+    invulnerabilityCircle->setActive(showIsInvulnerableCircle);
+    biginvulnerabilityCircle->setActive(isInvulnerable2);
+    if (isShootingPlane) setFiring(true);
+}
+
+void Plane::onContact(Object& other) {
+    if (other.tag != tags::kMissile || isLevelWon()) return;
+    Missile& missile = *other.getInParents<Missile>();
+    if (!missile.HitFlares && !missile.isOutofScreen) HitByMissile(missile);
+}
+
+void Plane::HitByMissile(Missile& missile) {
+    if (isInvulnerable || isInvulnerable2 || missile.HitBatWingShield) {
+        awardShieldedHit(missile.SpeedMultiplier);
+        missile.HitBatWingShield = false;
+    } else if (modeInPlay() == GameMode::multiplayer) {
+        MultiExplode();
+    } else if (modeInPlay() == GameMode::duels) {
+        DuelsExplode();
+    } else {
+        Explode();
+    }
+}
+
+void Plane::Explode() {
+    if (object().isDestroyed()) return;
+    if (isChristmas()) {
+        ExplosionSpawner::instance->BatExplosion(object().position);
+    } else {
+        ExplosionSpawner::instance->SpawnExplosion(object().position);
+    }
+    GameManager::instance->GameOver(kGameOverDelay);
+    Controller2Manager::instance->DestroyController();
+    object().destroy();
+}
+
+void Plane::MultiExplode() {
+    dieInMatch(*MultiGameManager::instance);
+}
+
+void Plane::DuelsExplode() {
+    dieInMatch(*DuelsGameManager::instance);
+}
+
+void Plane::dieInMatch(MatchScorer& match) {
+    if (object().isDestroyed()) return;
+    ExplosionSpawner::instance->SpawnExplosion(object().position);
+    match.AddPlayerScore(-kDeathPenalty);
+    ++match.totalDeaths;
+    PlayerManager::instance->destroyBullets();
+    PlayerManager::instance->SpawnMultiPlane();
+    object().destroy();
+}
+
+void Plane::ObjectiveCompleted() {
+    GameManager::instance->GameOverWin(0);
+}
+
+}  // namespace skyrend

@@ -1,0 +1,36 @@
+#include "flow/sky_layers.h"
+
+#include <cmath>
+
+#include "engine/draw/painter.h"
+#include "engine/engine.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kParallax = 0.5F;
+
+}  // namespace
+
+void SkyLayers::draw(Painter& painter, DrawContext& /*context*/) {
+    if (!picture.empty()) drawTiles(painter);
+    if (gradient) painter.gradient(painter.screen(), *gradient, gradient->withAlpha(0));
+}
+
+// Tiles are as wide as the screen and lie on whole pixels, which keeps their seams shut.
+void SkyLayers::drawTiles(Painter& painter) const {
+    const Camera& camera = engine().camera();
+    const Vec2 screen = painter.screen().size();
+    const float side = screen.x;
+    const Sheet& tile = painter.textures().picture(picture, Vec2{side});
+    const Vec2 travelled = (camera.position + camera.shake) * camera.pixelsPerUnit() * kParallax;
+    const Vec2 first = side / 2 - glm::round(glm::mod(travelled, side));
+    const glm::ivec2 count = glm::ceil((screen - first) / side + 0.5F);
+    for (int row = 0; row < count.y; ++row) {
+        for (int column = 0; column < count.x; ++column) {
+            painter.stamp(tile, {first + Vec2{column, row} * side}, Vec2{side}, pictureColor, Blend::opaque);
+        }
+    }
+}
+
+}  // namespace skyrend

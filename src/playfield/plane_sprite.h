@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/draw/sprite.h"
+
+namespace skyrend {
+
+/// A plane's picture, which leans into its turns and slides: seen from above, its wings draw in.
+class PlaneSprite : public Sprite {
+public:
+    using Sprite::Sprite;
+
+    void draw(Painter& painter, DrawContext& context) override;
+
+private:
+    void onStart() override;
+    void onLateUpdate() override;
+
+    Transform before_;
+    float bank_ = 0;  // -1 to 1
+};
+
+}  // namespace skyrend
