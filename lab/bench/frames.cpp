@@ -4,11 +4,11 @@
 #include "flow/player_manager.h"
 #include "lab/bench/bench.h"
 #include "lab/bench/report.h"
+#include "lab/pilot/staging.h"
 #include "lab/pilot/take_off.h"
 #include "lab/statistics.h"
 #include "playfield/clouds_spawner.h"
 #include "playfield/follow_icons.h"
-#include "playfield/spawner_manager.h"
 
 namespace skyrend::lab {
 namespace {
@@ -58,18 +58,12 @@ private:
     }
 
     void replenish() {
-        Object& world = game_.engine().world();
         Plane::instance->isInvulnerable = Plane::instance->showIsInvulnerableCircle = true;
-        const Vec2 plane = Plane::instance->object().position;
-
-        FollowIcons& field = *FollowIcons::instance;
-        while (field.SpawnedMissile.size() < kMissiles) {
+        while (FollowIcons::instance->SpawnedMissile.size() < kMissiles) {
             const Vec2 away = random_.direction();
-            const Template& kind = random_.pick(SpawnerManager::instance->missilespawner->missiles);
-            field.AssignLastMissile(world.instantiate(kind, plane + away * kMissileDistance, angleOf(-away)));
+            stageMissile(game_, random_.integer(0, MissileLadder::kRungs), away * kMissileDistance, angleOf(-away));
         }
-        bullets_.emplace_back(world.instantiate(PlayerManager::instance->bullets, plane,
-                                                random_.number(-kFireSpread, kFireSpread)));
+        bullets_.emplace_back(stage(game_, PlayerManager::instance->bullets, {}, random_.number(-kFireSpread, kFireSpread)));
         if (bullets_.size() <= kBullets) return;
         if (bullets_.front()) bullets_.front()->destroy();
         bullets_.pop_front();

@@ -49,6 +49,13 @@ void Tour::shoot(const std::string& name) {
     }
 }
 
+void Tour::freezeAndShoot(const std::string& name) {
+    float& timeScale = game_->engine().time().scale;
+    const float running = std::exchange(timeScale, 0);
+    shoot(name);
+    timeScale = running;
+}
+
 int runTour(const TourOptions& options) {
     if (!options.folder.empty()) std::filesystem::create_directories(options.folder);
     Tour tour{options};

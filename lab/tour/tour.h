@@ -26,6 +26,8 @@ public:
     GameDriver& start(GameSetup setup = {});
     /// Lets entrances finish, writes NAME.png, and reports each label that does not fit.
     void shoot(const std::string& name);
+    /// The same, with the play field held as it is now.
+    void freezeAndShoot(const std::string& name);
 
     int faults() const { return faults_; }
 

@@ -1,0 +1,31 @@
+#include "lab/pilot/staging.h"
+
+#include "flow/plane.h"
+#include "playfield/follow_icons.h"
+#include "playfield/spawner_manager.h"
+
+namespace skyrend::lab {
+
+Object& stage(GameDriver& game, const Template& kind, Vec2 offset, float heading) {
+    return game.engine().world().instantiate(kind, Plane::instance->object().position + offset, heading);
+}
+
+Missile& stageMissile(GameDriver& game, std::size_t kind, Vec2 offset, float heading) {
+    const Object& missile = stage(game, SpawnerManager::instance->missilespawner->missiles.at(kind), offset, heading);
+    FollowIcons::instance->AssignLastMissile(missile);
+    return *missile.get<Missile>();
+}
+
+Object& stageCoin(GameDriver& game, Vec2 offset) {
+    Object& coin = stage(game, SpawnerManager::instance->coinspawner->points.front(), offset);
+    FollowIcons::instance->AssignLastPoint(coin);
+    return coin;
+}
+
+Object& stagePickUp(GameDriver& game, std::size_t kind, Vec2 offset) {
+    Object& pickUp = stage(game, SpawnerManager::instance->bonusspawner->bonus.at(kind), offset);
+    FollowIcons::instance->AssignLastBonus(pickUp);
+    return pickUp;
+}
+
+}  // namespace skyrend::lab

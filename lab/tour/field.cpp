@@ -1,0 +1,66 @@
+#include "competitions/christmas_in_game_gui.h"
+#include "flow/plane.h"
+#include "lab/pilot/pilot.h"
+#include "lab/pilot/staging.h"
+#include "lab/pilot/take_off.h"
+#include "lab/tour/tour.h"
+#include "playfield/missile_ladders.h"
+
+namespace skyrend::lab {
+namespace {
+
+constexpr int kLevel = 30;
+constexpr int kPickUpKinds = 8;
+
+void showEveryKind(Tour& tour) {
+    GameDriver& game = tour.start(seasonedPlayer(kLevel));
+    takeOff(game);
+    game.wait(1);
+    for (int kind = 0; kind < MissileLadder::kRungs; ++kind) {
+        const float x = -4 + 1.6F * static_cast<float>(kind);
+        stageMissile(game, kind, {x, -4}, 0).steeringPower = 0;
+    }
+    for (int kind = 0; kind < kPickUpKinds; ++kind) {
+        stagePickUp(game, kind, {-4.2F + 1.2F * static_cast<float>(kind), 8.5F});
+    }
+    stageCoin(game, {2, 6.5F});
+    stageMissile(game, 0, {14, 0}, -90);
+    game.wait(0.6F);
+    tour.shoot("field-kinds");
+}
+
+void showCollision(Tour& tour) {
+    GameDriver& game = tour.start(seasonedPlayer(kLevel));
+    takeOff(game);
+    game.wait(1);
+    const Handle<Missile> missile = stageMissile(game, 1, {-5, -1}, 60);
+    stageMissile(game, 2, {5, -1}, -60);
+    game.waitUntil([&] { return !missile; });
+    game.wait(0.12F);
+    tour.freezeAndShoot("field-explosion");
+}
+
+void showChase(Tour& tour) {
+    GameDriver& game = tour.start(seasonedPlayer(kLevel));
+    takeOff(game, GameMode::survival);
+    Pilot{game}.fly(14);
+    tour.freezeAndShoot("field-chase");
+}
+
+void showBats(Tour& tour) {
+    GameDriver& game = tour.start(seasonedPlayer(kLevel));
+    takeOffForChristmas(game);
+    Pilot{game}.flyUntil([] { return ChristmasInGameGUI::instance->score > 400 || !Plane::instance; }, 90);
+    tour.freezeAndShoot("field-bats");
+}
+
+}  // namespace
+
+void tourField(Tour& tour) {
+    showEveryKind(tour);
+    showCollision(tour);
+    showChase(tour);
+    showBats(tour);
+}
+
+}  // namespace skyrend::lab
