@@ -50,6 +50,7 @@ private:
     void SetPagePositions();
     void InitPageSelection();
     void SetPageSelection(int page);
+    static void dress(Image& dot, const Dot& style);
     void showArrows() const;
     void OnBeginDrag();
     void OnDrag();

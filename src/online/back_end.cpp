@@ -1,0 +1,28 @@
+#include "online/back_end.h"
+
+#include <fmt/core.h>
+
+#include "engine/engine.h"
+#include "platform/config.h"
+
+namespace skyrend::backend {
+
+WebRequest post(const Engine& engine, std::string_view script, const platform::Form& form) {
+    const platform::Services& services = engine.services();
+    return services.http.post(fmt::format("{}skyrend/{}", services.config.serverBaseUrl, script), form);
+}
+
+WebRequest probe(const Engine& engine) {
+    const platform::Services& services = engine.services();
+    return services.http.get(services.config.connectivityProbeUrl);
+}
+
+std::string maskId(std::string_view id) {
+    constexpr std::size_t kShownAtEachEnd = 2;
+    const std::size_t shown = id.size() > 3 * kShownAtEachEnd ? kShownAtEachEnd : 0;
+    std::string masked{id};
+    masked.replace(shown, id.size() - 2 * shown, id.size() - 2 * shown, '*');
+    return masked;
+}
+
+}  // namespace skyrend::backend
