@@ -57,6 +57,7 @@ public:
     void CheckPlayerPrefsForPlayerCurrentLevel();
     void CheckPlayerPrefsForFreePlay();
     void ResetAllMissionGoalsCount();
+    void resetCounters();
 
     void SetFlaresPlayerPrefs(bool bought);
     void SetShieldPlayerPrefs(bool bought);
