@@ -64,6 +64,8 @@ public:
     void StopSpeedBooster();
     void StopShield();
     void stopGuns();
+    /// All three, on the plane if there is one.
+    static void stopPickedUpPowers();
 
 private:
     void onCreate() override;

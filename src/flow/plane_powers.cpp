@@ -85,6 +85,13 @@ Routine Plane::guns() {
     setFiring(false);
 }
 
+void Plane::stopPickedUpPowers() {
+    if (!instance) return;
+    instance->stopGuns();
+    instance->StopSpeedBooster();
+    instance->StopShield();
+}
+
 void Plane::stopGuns() {
     stopRoutine(coFire);
     setFiring(false);

@@ -23,17 +23,10 @@ using Texts = LocalizationManager;
 /// The most that the rows may take and still leave the plane beneath them in view.
 constexpr float kTallestList = 176;
 
-void stopPlanePowers() {
-    if (!Plane::instance) return;
-    Plane::instance->stopGuns();
-    Plane::instance->StopSpeedBooster();
-    Plane::instance->StopShield();
-}
-
 }  // namespace
 
 void PreGameGUI::onShow() {
-    stopPlanePowers();
+    Plane::stopPickedUpPowers();
     if (briefsCareer()) {
         savedState().isProMode = false;
         showProMode();

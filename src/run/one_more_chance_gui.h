@@ -2,9 +2,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "flow/look.h"
+#include "flow/tall_screen.h"
 
 namespace skyrend {
 
@@ -29,7 +31,9 @@ public:
 
     Handle<Object> clockPlate, coinPlate;
     Handle<Label> scoreText, specialPointsText, currentLevel;
-    Handle<Image> timerImage, coinImage, levelbg;
+    Handle<Image> levelbg;
+    /// Where the figures of the top bar go on a notched screen.
+    std::vector<TallPlace> tallPlaces;
 
     void Activate() const { setActive(true); }
     void Deactivate() const { setActive(false); }

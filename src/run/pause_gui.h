@@ -17,10 +17,9 @@ public:
     static inline Handle<PauseGUI> instance;
 
     Handle<Button> soundButton;
-    Handle<Object> card;
     Handle<ObjectiveList> missionsText;
     Handle<ObjectiveDots> objIndicatorGo;
-    Handle<Object> illustration;  ///< stands in for the list in a run without objectives
+    Handle<Image> illustration;  ///< stands in for the list in a run without objectives
     Handle<Object> xmasTutorial, page1, page2;
 
     /// Stops the run and shows its objectives.
@@ -41,6 +40,7 @@ public:
 
 private:
     void onCreate() override { instance = this; }
+    void onHide() override { xmasTutorial->setActive(false); }
 
     void ShowMissionsWithColors() const;
     void showSound(const Button& button) const;

@@ -36,6 +36,7 @@ public:
 private:
     void onCreate() override { instance = this; }
 
+    bool isOnLastPage() const { return Tutindex + 1 >= tutorialPages.size(); }
     void showPage(std::size_t page);
     void showButtons() const;
 };

@@ -16,6 +16,7 @@
 #include "scene/flight/flight_scene.h"
 #include "scene/online/online_scene.h"
 #include "scene/options/options.h"
+#include "scene/overlays/overlays.h"
 #include "scene/results/results.h"
 #include "scene/services/services.h"
 
@@ -60,6 +61,9 @@ void buildMainScene(Engine& engine) {
     // The hangar.
 
     // Over a run: the continue offer, the pause screen, the tutorial.
+    gui.oneMoreChanceGUI = buildContinueOffer(engine);
+    gui.pauseGUI = buildPause(engine);
+    gui.tutorialGUI = buildTutorial(engine);
 
     // The coin screen.
 

@@ -1,0 +1,167 @@
+#include "engine/effects/animator.h"
+#include "engine/engine.h"
+#include "engine/ui/stack.h"
+#include "run/count_down.h"
+#include "scene/overlays/overlays.h"
+#include "scene/widgets/widgets.h"
+#include "shop/ads_coordinator.h"
+#include "text/localization_manager.h"
+
+namespace skyrend {
+namespace {
+
+using Gui = OneMoreChanceGUI;
+using Texts = LocalizationManager;
+
+constexpr float kInnerWidth = 272;
+constexpr float kBarY = -32;
+constexpr float kNotchHeight = 28;
+
+/// A holder in the top bar for an element that a notched screen puts at `tallY`, just clear of the notch.
+Object& barSlot(Gui& gui, Object& parent, std::string name, float x, Vec2 size, float tallY) {
+    const float y = tallY + kNotchHeight;
+    Object& origin = ui::group(parent, name + "Origin", ui::top(x, kBarY - y, 0, 0));
+    Object& slot = ui::group(origin, std::move(name), ui::centre(0, y, size.x, size.y));
+    gui.tallPlaces.push_back({slot, tallY});
+    return slot;
+}
+
+Label& figure(Object& slot) {
+    Object& plate = ui::panel(slot, "plate", ui::fill(), theme::chip()).object();
+    return ui::label(plate, "figure", ui::inset(32, 4, 8, 4), "", ui::kStrong);
+}
+
+void buildTopBar(Gui& gui) {
+    Object& screen = gui.object();
+    Object& clock = ui::group(screen, "clockPlate");
+    gui.clockPlate = clock;
+    gui.scoreText = figure(barSlot(gui, clock, "clock", -112, {104, 32}, -31));
+    ui::picture(barSlot(gui, clock, "timer", -147, {24, 24}, -26), "picture", ui::fill(), "art/stopwatch");
+
+    Object& coins = ui::group(screen, "coinPlate");
+    gui.coinPlate = coins;
+    gui.specialPointsText = figure(barSlot(gui, coins, "coins", 112, {104, 32}, -53));
+    ui::picture(barSlot(gui, coins, "coin", 77, {24, 24}, -40), "picture", ui::fill(), "art/coin");
+
+    gui.levelbg = ui::panel(barSlot(gui, screen, "badge", 0, {104, 32}, -64), "level", ui::fill(),
+                            theme::plate(theme::kCareer));
+    gui.currentLevel = ui::label(gui.levelbg->object(), "name", ui::fill(6), "",
+                                 {.bold = true, .color = Themed<Color>{kWhite, kWhite}});
+    Look::of(screen).enlist(Gui::kLevelFace, *gui.levelbg);
+    Look::of(screen).enlist(Gui::kLevelColor, *gui.currentLevel);
+}
+
+Object& column(Object& parent, std::string name, float gap) {
+    Object& group = ui::group(parent, std::move(name), ui::centre(0, 0, kInnerWidth, 0));
+    group.add<Stack>(Axis::vertical, gap);
+    return group;
+}
+
+void buildOr(Object& parent) {
+    const Themed<Face> line{{.fill = rgb(0xD5E1F0)}, {.fill = rgb(0x2F4068)}};
+    Object& row = ui::group(parent, "or", ui::centre(0, 0, kInnerWidth, 16));
+    ui::panel(row, "line", ui::left(56, 0, 104, 1), line);
+    ui::panel(row, "line", ui::right(-56, 0, 104, 1), line);
+    ui::label(row, "word", ui::centre(0, 0, 48, 16), Texts::orString, ui::kNote);
+}
+
+/// A wide button with a second, smaller line.
+Button& option(Object& parent, std::string name, const ui::ButtonStyle& style, const std::string& note,
+               ui::Action action) {
+    Button& button = ui::button(parent, std::move(name), ui::centre(0, 0, kInnerWidth, 56),
+                                {style.face, style.icon}, std::move(action));
+    ui::iconOf(button).object().anchor = {-0.5F, 0};
+    ui::iconOf(button).object().position.x = 28;
+    ui::label(button.object(), "caption", ui::inset(48, 5, 48, 27), style.text, {.size = 16, .bold = true});
+    ui::label(button.object(), "note", ui::inset(48, 29, 48, 9), note, {.size = theme::kSmallSize});
+    return button;
+}
+
+void buildVideo(Gui& gui, Object& card, Object& options) {
+    Object& video = column(options, "videoOption", 8);
+    buildOr(video);
+    option(video, "video", {theme::video(), "video", Texts::OMCFirstPopupWatchVideoText},
+           Texts::OMCExtraLifeText, &Gui::OnOneMoreChanceVideoButtonClick);
+    gui.videoOption = video;
+    gui.noVideosText =
+        ui::label(options, "noVideos", ui::centre(0, 0, kInnerWidth, 24), Texts::OMCNoVideosText, ui::kNote)
+            .object();
+    gui.options = options;
+
+    Object& after = column(card, "afterVideo", 12);
+    Label& thanks = ui::label(after, "thanks", ui::centre(0, 0, kInnerWidth, 80), Texts::OMCThankyouVideoText,
+                              {.color = theme::kText});
+    Look::of(card).enlist(Gui::kInfoColor, thanks);
+    ui::button(after, "continue", ui::centre(0, 0, kInnerWidth, 64),
+               {theme::primary(), "play", Texts::OMCContinuePlayingButton},
+               ui::call(gui, &Gui::ContinuePlaying));
+    gui.afterVideo = after;
+}
+
+struct PanelTexts {
+    const std::string& heading;
+    const std::string& useCoins;
+    const std::string& price;
+};
+
+void buildPanel(Gui& gui, std::size_t offer, const PanelTexts& texts) {
+    Look& look = Look::of(gui.object());
+    Image& face = ui::panel(gui.object(), "offer" + std::to_string(offer + 1), ui::centre(0, -24, 304, 0));
+    look.enlist(Gui::kPanelFace, face);
+    Object& card = face.object();
+    card.setActive(false);
+    card.add<Stack>(Axis::vertical, 8, 16);
+    card.add<Animator>().define(Animator::kOnShow, animations::popIn());
+    gui.panels.at(offer) = card;
+
+    ui::picture(card, "picture", ui::centre(0, 0, 112, 112), "art/extra-life");
+    ui::label(card, "title", ui::centre(0, 0, kInnerWidth, 40), texts.heading, ui::kTitle);
+    Object& options = column(card, "options", 8);
+    ui::button(options, "revive", ui::centre(0, 0, kInnerWidth, 64),
+               {theme::primary(), "heart", Texts::freeReviveString},
+               ui::call(gui, &Gui::OnFreeReviveButtonClick));
+    Button& pay = option(options, "pay", {.icon = "art/coin", .text = texts.useCoins}, texts.price,
+                         ui::call(gui, &Gui::OnOneMoreChanceButtonClick, Gui::kPrices.at(offer)));
+    look.enlist(Gui::kCoinOptionFace, pay.image());
+    if (offer == 0) buildVideo(gui, card, options);
+    Button& decline = ui::button(options, "decline", ui::centre(0, 0, kInnerWidth, 44),
+                                 {.face = theme::bare(), .text = Texts::OMCThirdPopupNoThanksText},
+                                 ui::call(gui, &Gui::OnGameOverButtonClick));
+    card.add<CountDown>().noThanxText = ui::captionOf(decline);
+}
+
+void buildNoCoinsPopup(Gui& gui) {
+    const ui::CoinsPopup popup =
+        ui::coinsPopup(gui.object(), "noCoins", ui::call(gui, &Gui::ClosePopupPanel),
+                       ui::call(gui, &Gui::OnCoinsShopButtonClick, std::string{"oneMoreChance"}),
+                       [] { AdsCoordinator::instance->ShowRewardedAdForCoins(); });
+    popup.title.text = Texts::OMCNoCoinsPopupText1;
+    ui::captionOf(*popup.video).text = Texts::OMCNoCoinsPopupText2 + ": " + Texts::OMCNoCoinsPopupText3;
+    ui::captionOf(popup.ok).text = Texts::OMCNoCoinsPopupText4;
+    ui::captionOf(popup.buy).text = Texts::OMCNoCoinsPopupText5;
+    popup.body.text = Texts::OMCNoCoinsPopupText6;
+    gui.noCoinsPopup = popup.root;
+}
+
+}  // namespace
+
+OneMoreChanceGUI& buildContinueOffer(Engine& engine) {
+    Object& screen = ui::screen(engine.interface(), "ContinueOffer", Look::Rule::darkAtChristmasToo);
+    auto& gui = screen.add<Gui>();
+    screen.add<Animator>().define(Animator::kOnShow, animations::fadeIn());
+    ui::backdrop(screen, theme::page());
+    buildTopBar(gui);
+    buildPanel(gui, 0,
+               {Texts::OMCFirstPopupExtraLifeText, Texts::OMCFirstPopupUseCoinsText,
+                Texts::OMCFirstPopupCoinCostText});
+    buildPanel(gui, 1,
+               {Texts::OMCSecondPopupExtraLifeText, Texts::OMCSecondPopupUseCoinsText,
+                Texts::OMCSecondPopupCoinCostText});
+    buildPanel(gui, 2,
+               {Texts::OMCThirdPopupExtraLifeText, Texts::OMCThirdPopupUseCoinsText,
+                Texts::OMCThirdPopupCoinCostText});
+    buildNoCoinsPopup(gui);
+    return gui;
+}
+
+}  // namespace skyrend
