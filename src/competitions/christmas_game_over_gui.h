@@ -1,34 +1,62 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include <string>
+
 #include "engine/core/object.h"
 
 namespace skyrend {
 
 class Button;
 class Label;
+class RewardNotice;
+struct Claim;
 
 /// The results of a Christmas run: posts the score, counts down, and shows the board.
 class ChristmasGameOverGUI : public Component {
 public:
     static inline Handle<ChristmasGameOverGUI> instance;
 
+    Handle<Label> scoreText, splCoinsText;
+    Handle<Object> coinImage;
     Handle<Button> GetCoinButton;
     Handle<Label> freeCoinsText;
     Handle<Object> doubleScorePopup;
-    Handle<Object> popupPanel;
+    Handle<Label> scoreInfo;
+    Handle<Object> popupPanel;  ///< tells why a claim failed
+    Handle<Label> popupInfoText;
+    Handle<RewardNotice> rewardPopup;
 
     int finalScore = 0;
 
-    /// What the rewarded video pays: doubles a score that is not 0, and says so in the pop-up.
+    /// What the rewarded video pays: doubles the score, and says so in the pop-up.
     void doubleScore();
 
-    void OnMainMenuButtonClick();
+    void OnClickDoubleScore() const;
     void OnClickDoublePopupOk();
-    void OnClickPopupPanelOkButton();
+    /// Posts the score, in place of any post or count-down under way.
+    void TournamentSave();
+    void OnClickClaimReward();
+    void OnClickPopupPanelOkButton() const;
+
+    void OnPlayButtonClick() const;
+    void OnRetryButtonClick() const { OnPlayButtonClick(); }
+    void OnBallShopClick() const;
+    void OnMainMenuButtonClick() const;
+    static void OnLeaderboardButtonClick();
+    void OnShareButtonClick(const std::string& menu) const;
+    void Deactivate() const { setActive(false); }
+    void SetupIPhoneX() const;
 
 private:
-    void onCreate() override { instance = this; }
+    void onCreate() override;
+    void onShow() override;
+
+    Routine TournamentSaveCo();
+    static Routine countDownToBoard();
+    void showClaim(const Claim& claim) const;
+    void leave() const;
+
+    RoutineId post_{};
 };
 
 }  // namespace skyrend

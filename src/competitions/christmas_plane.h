@@ -14,6 +14,7 @@ struct ChristmasPlane {
     static constexpr int normalPlaneId = 0;
     static constexpr int coinsPlanelId = 1;
     static constexpr int vipPlanelId = 2;
+    static constexpr std::size_t kCount = 3;
 
     /// In the order of their ids.
     static std::vector<ChristmasPlane> readAll(const DataNode& file);

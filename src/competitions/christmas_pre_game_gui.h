@@ -1,35 +1,73 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "competitions/christmas_plane.h"
-#include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/ui/face.h"
 
 namespace skyrend {
+
+class Image;
+class Label;
+class RewardNotice;
+struct Claim;
 
 /// Where every Christmas run begins: the choice of plane, the tips and the way to the board.
 class ChristmasPreGameGUI : public Component {
 public:
+    /// The button of one plane.
+    struct Tile {
+        Handle<Image> face;
+        Handle<Label> caption;
+        Handle<Object> tick;
+    };
+
+    static constexpr int coinPlaneCost = 5000;
+
     static inline Handle<ChristmasPreGameGUI> instance;
 
     std::vector<ChristmasPlane> planes;
     /// Kept here because it has to outlast the plane: a continue and the results both need it.
     int christmasPlaneID = ChristmasPlane::vipPlanelId;
 
+    std::array<Tile, ChristmasPlane::kCount> tiles;  ///< by plane id
+    Face selectedBtnSprite, nonSelectedBtnSprite;
+    Handle<Object> coinsGO;  ///< the price, in place of the coins plane's caption until it is bought
+
+    Handle<Object> titlePanel, coinPanel, choicePanel;
+    Handle<Label> splCoins, tipText;
     Handle<Object> leaderboardPanel;
     Handle<Object> noCoinsPopup;
+    Handle<Object> popupPanel;  ///< tells why a claim failed
+    Handle<Label> popupInfoText;
+    Handle<RewardNotice> rewardPopup;
 
     const ChristmasPlane& chosenPlane() const { return planes.at(christmasPlaneID); }
 
-    void OnPlayButtonClick();
-    void OnHomeButtonClick();
-    void OnClickLeaderboard(bool isOn);
-    void OnClickOK();
+    /// Chooses a plane. The coins plane is bought first; if it is too dear, the normal one is chosen.
+    void ChangeBtnSprites(int planeId);
+    void OnPlayButtonClick() const;
+    void OnHomeButtonClick() const;
+    void OnClickLeaderboard(bool isOn) const;
+    void OnClickClaimReward();
+    void OnClickOK() const;
+    void OnClickBuyCoins(const std::string& menu) const;
+    void SetupIPhoneX() const;
 
 private:
-    void onCreate() override { instance = this; }
+    void onCreate() override;
+    void onShow() override;
+    /// Videos, the coin screen and awards all pay while this screen stays up.
+    void onUpdate() override { showCoins(); }
+
+    void showCoins() const;
+    void showTips() const;
+    void showTiles() const;
+    void showClaim(const Claim& claim) const;
+    void hidePopups() const;
 };
 
 }  // namespace skyrend

@@ -1,5 +1,8 @@
 #include "scene/main_scene.h"
 
+#include "competitions/christmas_game_over_gui.h"
+#include "competitions/christmas_in_game_gui.h"
+#include "competitions/christmas_pre_game_gui.h"
 #include "engine/engine.h"
 #include "flow/game_manager.h"
 #include "flow/gui_manager.h"
@@ -12,6 +15,8 @@
 #include "online/check_net_conn.h"
 #include "run/mission_manager.h"
 #include "scene/briefing/briefing.h"
+#include "scene/christmas/christmas_scene.h"
+#include "scene/competitions/competitions_scene.h"
 #include "scene/field/field_scene.h"
 #include "scene/flight/flight_scene.h"
 #include "scene/online/online_scene.h"
@@ -48,15 +53,19 @@ void buildMainScene(Engine& engine) {
     buildPlayField(engine);
 
     // The displays of a run.
+    gui.christmasInGameGUI = buildChristmasDisplay(engine);
 
     // The main menu and the screens before a run.
     buildBriefings(engine, gui);
     buildLobbies(engine, gui);
+    XmasLeaderboardData& christmasBoards = buildChristmasBoardData(engine);
+    gui.christmasPreGameGUI = buildChristmasBriefing(engine, christmasBoards);
     buildOptions(engine);
 
     // Results.
     gui.gameOverGUI = buildResults(engine);
     buildMatchResults(engine, gui);
+    gui.christmasGameOverGUI = buildChristmasResults(engine, christmasBoards);
 
     // The hangar.
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "competitions/christmas_game_over_gui.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -39,7 +40,11 @@ void payOffer(const AdReward& /*reward*/) {
 
 void payResults(int bonusCoins) {
     log("activate panel");
-    if (!isChristmas()) GameOverGUI::instance->payDoubleReward(bonusCoins);
+    if (isChristmas()) {
+        ChristmasGameOverGUI::instance->doubleScore();
+    } else {
+        GameOverGUI::instance->payDoubleReward(bonusCoins);
+    }
 }
 
 }  // namespace

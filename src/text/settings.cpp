@@ -32,7 +32,7 @@ enum AppearanceIcon { darkIcon, lightIcon, automaticIcon };
 
 void Settings::onStart() {
     const platform::Preferences& store = engine().preferences();
-    controllerIndex = store.getInt(keys::kControllerIndex);
+    restoreControlScheme();
     showSound(store.getString(keys::kSoundStatus, "true") == "true");
     showControl();
     showOverlay();
@@ -59,6 +59,10 @@ void Settings::Sound() {
 
 void Settings::CheckSound() {
     showSound(engine().services().audio.masterVolume() != 0);
+}
+
+void Settings::restoreControlScheme() {
+    controllerIndex = engine().preferences().getInt(keys::kControllerIndex);
 }
 
 void Settings::Controls() {

@@ -45,6 +45,8 @@ public:
     /// Matches the sound button's icon to the master volume.
     void CheckSound();
     void Controls();
+    /// Goes back to the stored scheme.
+    void restoreControlScheme();
     void Tutorial();
     void OnClickOverlay();
     void OnDarkModeClick();

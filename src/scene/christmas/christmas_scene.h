@@ -6,9 +6,11 @@ class ChristmasGameOverGUI;
 class ChristmasInGameGUI;
 class ChristmasPreGameGUI;
 class Engine;
+class XmasLeaderboardData;
 
 ChristmasInGameGUI& buildChristmasDisplay(Engine& engine);
-ChristmasPreGameGUI& buildChristmasBriefing(Engine& engine);
-ChristmasGameOverGUI& buildChristmasResults(Engine& engine);
+/// Each of these two holds a copy of the board.
+ChristmasPreGameGUI& buildChristmasBriefing(Engine& engine, XmasLeaderboardData& boards);
+ChristmasGameOverGUI& buildChristmasResults(Engine& engine, XmasLeaderboardData& boards);
 
 }  // namespace skyrend

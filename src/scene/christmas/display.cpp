@@ -1,0 +1,60 @@
+#include <cmath>
+#include <numbers>
+
+#include "competitions/christmas_in_game_gui.h"
+#include "competitions/christmas_lane.h"
+#include "engine/effects/animator.h"
+#include "engine/engine.h"
+#include "scene/christmas/christmas_scene.h"
+#include "scene/christmas/trimmings.h"
+#include "text/localization_manager.h"
+
+namespace skyrend {
+namespace {
+
+using Gui = ChristmasInGameGUI;
+
+/// A pill with a picture and a figure, hanging from a point on the top edge.
+Label& buildCounter(Object& holder, std::string name, std::string picture, float width, float textSize) {
+    Object& pill = ui::panel(holder, "plate", ui::centre(0, -32, width, 40), theme::chip()).object();
+    ui::picture(pill, "picture", ui::left(20, 0, 28, 28), std::move(picture));
+    return ui::label(pill, std::move(name), ui::inset(36, 4, 10, 4), "", {.size = textSize, .bold = true});
+}
+
+Object& buildHint(Object& screen) {
+    constexpr float kSway = 56;
+    Object& hint = ui::panel(screen, "dragHint", ui::centre(0, -48, 248, 112), theme::panel()).object();
+    hint.add<Animator>().define(Animator::kOnShow, animations::popIn());
+    ui::icon(hint, "left", ui::top(-96, -36, 24, 24), theme::kGoldText);
+    ui::icon(hint, "right", ui::top(96, -36, 24, 24), theme::kGoldText);
+    const auto sway = [](Object& hand, float progress) {
+        hand.position.x = kSway * std::sin(progress * 2 * std::numbers::pi_v<float>);
+    };
+    ui::icon(hint, "touch", ui::top(0, -40, 48, 48))
+        .object()
+        .add<Animator>()
+        .define(Animator::kOnShow, {.duration = 1.5F, .pose = sway, .loops = true});
+    ui::label(hint, "text", ui::bottom(0, 24, 224, 28), LocalizationManager::dragToPlayString, ui::kHeading);
+    return hint;
+}
+
+}  // namespace
+
+ChristmasInGameGUI& buildChristmasDisplay(Engine& engine) {
+    Object& screen = christmas::screen(engine, "ChristmasDisplay");
+    auto& gui = screen.add<Gui>();
+    gui.boundry = engine.world().addChild("laneEdge");
+    gui.boundry->position.x = ChristmasLane::kHalfWidth;
+
+    gui.coinPanel = ui::group(screen, "coinPanel", ui::top(-118, 0, 0, 0));
+    gui.splPointsText = buildCounter(*gui.coinPanel, "coins", "art/coin", 100, theme::kBodySize);
+    gui.scorePanel = ui::group(screen, "scorePanel", ui::top(0, 0, 0, 0));
+    gui.scoreText = buildCounter(*gui.scorePanel, "score", "art/gift", 120, theme::kTitleSize);
+    gui.pauseButton = ui::group(screen, "pauseHolder", ui::top(144, -10, 0, 0));
+    ui::button(*gui.pauseButton, "pause", ui::centre(0, -22, 44, 44), {.icon = "pause"},
+               &Gui::OnPauseButtonClick);
+    gui.tutorialGO = buildHint(screen);
+    return gui;
+}
+
+}  // namespace skyrend
