@@ -46,6 +46,8 @@ private:
     bool mayContinue() const;
     void offerToContinue();
     void endLostRun();
+    void endMatch();
+    void closeRun();
 
     Run run_ = Run::none;
     RoutineId pendingEnd_{};

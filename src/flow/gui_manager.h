@@ -60,10 +60,14 @@ public:
     void ShowShopGUI();
     void ShowCoinsShopGUI();
 
+    /// Of the two common displays, the one that serves the selected mode.
+    InGameGUI& displayOfMode() const;
+
 private:
     void onCreate() override { instance = this; }
     void onStart() override { ShowMainMenuGUI(); }
 
+    Object& preRunScreen() const;
     void hideDisplays();
 };
 

@@ -39,8 +39,10 @@ public:
 
 private:
     void onCreate() override { instance = this; }
+    void onStart() override;
 
-    void dress(GameMode mode, bool locked) const;
+    void LocalizeText() const;
+    void dress(const Card& card, bool locked) const;
 };
 
 }  // namespace skyrend

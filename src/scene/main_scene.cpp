@@ -4,6 +4,7 @@
 #include "competitions/christmas_in_game_gui.h"
 #include "competitions/christmas_pre_game_gui.h"
 #include "engine/engine.h"
+#include "flow/back_home_manager.h"
 #include "flow/game_manager.h"
 #include "flow/gui_manager.h"
 #include "flow/mode_selector.h"
@@ -37,6 +38,7 @@ GUIManager& buildManagers(Engine& engine) {
     managers.add<SoundsManager>(engine);
     managers.add<Timer>();
     managers.add<CheckNetConn>();
+    managers.add<BackHomeManager>();
     return managers.add<GUIManager>();
 }
 

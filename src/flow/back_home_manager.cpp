@@ -1,0 +1,120 @@
+#include "flow/back_home_manager.h"
+
+#include "competitions/christmas_in_game_gui.h"
+#include "competitions/christmas_pre_game_gui.h"
+#include "engine/engine.h"
+#include "flow/game_manager.h"
+#include "flow/game_mode.h"
+#include "flow/gui_manager.h"
+#include "flow/top_layer.h"
+#include "menus/game_over_gui.h"
+#include "menus/main_menu_gui.h"
+#include "menus/pre_game_gui.h"
+#include "online/abandon_match.h"
+#include "online/multi_game_over.h"
+#include "online/multi_pregame.h"
+#include "platform/log.h"
+#include "run/in_game_gui.h"
+#include "run/one_more_chance_gui.h"
+#include "run/pause_gui.h"
+#include "run/tutorial_gui.h"
+#include "shop/buy_power_ups.h"
+#include "shop/coins_gui.h"
+#include "shop/shop_gui.h"
+#include "text/settings.h"
+
+namespace skyrend {
+namespace {
+
+template <std::derived_from<Component> Screen>
+bool isOpen(const Handle<Screen>& screen) {
+    return screen && screen->isLive();
+}
+
+bool isRunOnScreen(const GUIManager& gui) {
+    return isPlaying() && (isOpen(gui.inGameGUI) || isOpen(gui.inGameGUIC) || isOpen(gui.christmasInGameGUI));
+}
+
+void pauseRun() {
+    isChristmas() ? ChristmasInGameGUI::OnPauseButtonClick() : InGameGUI::OnPauseButtonClick();
+}
+
+void goBackInHangar(ShopGUI& hangar) {
+    platform::log("in shop");
+    hangar.popupPanel->isShown() ? BuyPowerUps::instance->ClosePopupPanel() : hangar.OnBackButtonClick();
+}
+
+void goBackInLobby(MatchLobby& lobby) {
+    const bool popupShown = lobby.connPopup->isShown() || lobby.coinsPopup->isShown();
+    popupShown ? lobby.OnPopupClose() : lobby.OnHomeButtonClick();
+}
+
+void goBackOnOffer(OneMoreChanceGUI& offer) {
+    platform::log("in omc");
+    offer.noCoinsPopup->isShown() ? offer.ClosePopupPanel() : offer.OnGameOverButtonClick();
+}
+
+}  // namespace
+
+void BackHomeManager::onUpdate() {
+    if (!engine().touches().backKeyPressed) return;
+    platform::log("Escape was pressed");
+    if (!TopLayer::instance->closeTopmost()) goBack();
+}
+
+void BackHomeManager::goBack() const {
+    const GUIManager& gui = *GUIManager::instance;
+    if (!isPlaying() && isOpen(gui.tutorialGUI)) return gui.tutorialGUI->OnCloseButtonClick();
+    if (isOpen(gui.coinshopGUI)) return gui.coinshopGUI->onHomeButtonClick();
+    if (isOpen(gui.preGameGUI)) return gui.preGameGUI->OnHomeButtonClick();
+    if (isOpen(gui.shopGUI)) return goBackInHangar(*gui.shopGUI);
+    if (isOpen(gui.preGameGUIO)) return gui.preGameGUIO->OnHomeButtonClick();
+    if (isOpen(gui.christmasPreGameGUI)) return gui.christmasPreGameGUI->OnHomeButtonClick();
+    if (isOpen(gui.multiPregame)) return goBackInLobby(*gui.multiPregame);
+    if (isRunOnScreen(gui)) return goBackInRun();
+    if (isOpen(gui.oneMoreChanceGUI)) return goBackOnOffer(*gui.oneMoreChanceGUI);
+    if (isOpen(gui.gameOverGUI)) return gui.gameOverGUI->OnMainMenuButtonClick();
+    if (isOpen(gui.multiGameOver)) return gui.multiGameOver->OnClickPlay();
+    if (isOpen(gui.mainMenuGUI)) goBackOnMainMenu();
+}
+
+void BackHomeManager::goBackInRun() const {
+    const GUIManager& gui = *GUIManager::instance;
+    InGameGUI& career = *gui.inGameGUIC;
+    if (career.levelUpOrContinueGo->isShown()) {
+        // A challenge that is won cannot be flown on.
+        if (currentMode() == GameMode::events) return;
+        career.OnClickContinue();
+    }
+
+    if (isOpen(gui.tutorialGUI)) return gui.tutorialGUI->OnCloseButtonClick();
+    if (isOpen(gui.pauseGUI)) return gui.pauseGUI->OnCloseButtonClick();
+    if (career.noCoinsPopupPanel->isShown()) return career.OnClickClosePopup();
+    if (career.extraFlaresPanel->isShown()) return career.OnClickContinue();
+    pauseRun();
+}
+
+void BackHomeManager::goBackOnMainMenu() const {
+    Settings& options = *Settings::instance;
+    MainMenuGUI& menu = *MainMenuGUI::instance;
+    if (options.credits->isShown()) return options.credits->setActive(false);
+    if (options.settingsGUI->isShown()) return options.Home();
+    if (menu.popupPanel->isShown()) return menu.ClosePopupPanel();
+    engine().quit();
+}
+
+void BackHomeManager::onFocusChange(bool hasFocus) {
+    // A match cannot wait: its opponents fly on.
+    if (isPlaying() && isMatchInPlay()) return abandonMatch();
+
+    if (hasFocus) {
+        if (!isPlaying()) engine().time().scale = 1;
+        return;
+    }
+    engine().time().scale = 0;
+    const GUIManager& gui = *GUIManager::instance;
+    if (!isRunOnScreen(gui) || isOpen(gui.pauseGUI) || isOpen(gui.tutorialGUI)) return;
+    if (!gui.inGameGUIC->levelUpOrContinueGo->isShown()) pauseRun();
+}
+
+}  // namespace skyrend
