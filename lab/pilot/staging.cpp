@@ -1,10 +1,20 @@
 #include "lab/pilot/staging.h"
 
 #include "flow/plane.h"
+#include "lab/pilot/take_off.h"
 #include "playfield/follow_icons.h"
+#include "playfield/item_destroyer.h"
 #include "playfield/spawner_manager.h"
 
 namespace skyrend::lab {
+
+void takeOffIntoEmptySky(GameDriver& game, GameMode mode) {
+    SpawnerManager::instance->missilespawner->setEnabled(false);
+    SpawnerManager::instance->bonusspawner->setEnabled(false);
+    takeOff(game, mode);
+    game.waitUntil([] { return !FollowIcons::instance->SpawnedPoint.empty(); });
+    ItemDestroyer::instance->ClearAllItems();
+}
 
 Object& stage(GameDriver& game, const Template& kind, Vec2 offset, float heading) {
     return game.engine().world().instantiate(kind, Plane::instance->object().position + offset, heading);
@@ -22,8 +32,8 @@ Object& stageCoin(GameDriver& game, Vec2 offset) {
     return coin;
 }
 
-Object& stagePickUp(GameDriver& game, std::size_t kind, Vec2 offset) {
-    Object& pickUp = stage(game, SpawnerManager::instance->bonusspawner->bonus.at(kind), offset);
+Object& stagePickUp(GameDriver& game, PickUpKind kind, Vec2 offset) {
+    Object& pickUp = stage(game, SpawnerManager::instance->bonusspawner->bonus.at(static_cast<std::size_t>(kind)), offset);
     FollowIcons::instance->AssignLastBonus(pickUp);
     return pickUp;
 }

@@ -10,7 +10,6 @@ namespace skyrend::lab {
 namespace {
 
 constexpr int kLevel = 30;
-constexpr int kPickUpKinds = 8;
 
 void showEveryKind(Tour& tour) {
     GameDriver& game = tour.start(seasonedPlayer(kLevel));
@@ -21,7 +20,7 @@ void showEveryKind(Tour& tour) {
         stageMissile(game, kind, {x, -4}, 0).steeringPower = 0;
     }
     for (int kind = 0; kind < kPickUpKinds; ++kind) {
-        stagePickUp(game, kind, {-4.2F + 1.2F * static_cast<float>(kind), 8.5F});
+        stagePickUp(game, static_cast<PickUpKind>(kind), {-4.2F + 1.2F * static_cast<float>(kind), 8.5F});
     }
     stageCoin(game, {2, 6.5F});
     stageMissile(game, 0, {14, 0}, -90);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "flow/controller.h"
 #include "flow/game_manager.h"
 #include "flow/plane_controller.h"
 
@@ -16,7 +15,7 @@ constexpr float kShareOfTurnRate = 0.8F;
 
 // A paused game needs no test of its own: its frames last no game time.
 void Controller2::onUpdate() {
-    const Touch* touch = steeringTouch(engine().touches());
+    const Touch* touch = engine().touches().primary();
     if (!touch || !isPlaying()) return;
     const float middle = std::floor(engine().screenSize().x / 2);
     Rotate(glm::sign(touch->position.x - middle));

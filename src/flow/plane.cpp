@@ -29,12 +29,11 @@ void takeDuration(platform::Preferences& store, std::string_view key, float& dur
     duration = static_cast<float>(store.getInt(key));
 }
 
-bool isLevelWon() {
-    const Handle<InGameGUI>& display = GUIManager::instance->inGameGUIC;
-    return modeInPlay() == GameMode::career && display && display->gameWin;
-}
-
 }  // namespace
+
+bool isLevelWon() {
+    return modeInPlay() == GameMode::career && GUIManager::instance->inGameGUIC->gameWin;
+}
 
 void Plane::onCreate() {
     instance = this;
@@ -51,14 +50,15 @@ void Plane::SetDefaultPlayerPrefs() {
 
 void Plane::onUpdate() {
     invulnerabilityCircle->setActive(showIsInvulnerableCircle);
-    biginvulnerabilityCircle->setActive(isInvulnerable2);
     if (isShootingPlane) setFiring(true);
 }
 
 void Plane::onContact(Object& other) {
-    if (other.tag != tags::kMissile || isLevelWon()) return;
-    Missile& missile = *other.getInParents<Missile>();
-    if (!missile.HitFlares && !missile.isOutofScreen) HitByMissile(missile);
+    if (other.tag == tags::kMissile) meet(*other.getInParents<Missile>());
+}
+
+void Plane::meet(Missile& missile) {
+    if (!isLevelWon() && !missile.HitFlares && !missile.isOutofScreen) HitByMissile(missile);
 }
 
 void Plane::HitByMissile(Missile& missile) {

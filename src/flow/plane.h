@@ -47,6 +47,8 @@ public:
     /// Takes the powers' durations from the store, after entering those that it lacks.
     void SetDefaultPlayerPrefs();
 
+    /// A missile has reached the plane, its shock wave or its front shield.
+    void meet(Missile& missile);
     /// Ends the run. This and the two deaths of a match act once, however often they are called.
     void Explode();
     void MultiExplode();
@@ -76,6 +78,7 @@ private:
     void HitByMissile(Missile& missile);
     void dieInMatch(MatchScorer& match);
     void setFiring(bool firing);
+    void setShockWave(bool on);
     void setBoosted(bool boosted);
     void setInvisible(bool invisible);
 
@@ -91,5 +94,8 @@ private:
     RoutineId coBoost{};
     RoutineId coFire{};
 };
+
+/// Whether the player has taken a career level's win, after which missiles are harmless.
+bool isLevelWon();
 
 }  // namespace skyrend

@@ -43,10 +43,16 @@ void Plane::DestroyMissilesInRadiusOfPlane() {
 }
 
 Routine Plane::shockWave() {
-    isInvulnerable2 = true;
+    setShockWave(true);
     co_await seconds(InvulnerabilityBonusTime2);
-    isInvulnerable2 = false;
+    setShockWave(false);
     isVipPowerInUse = false;
+}
+
+// At once, or a missile that reached a circle left over for one more frame would count as a hit.
+void Plane::setShockWave(bool on) {
+    isInvulnerable2 = on;
+    biginvulnerabilityCircle->setActive(on);
 }
 
 void Plane::SpeedBooster() {

@@ -11,6 +11,7 @@
 #include "flow/save_manager.h"
 #include "platform/preferences.h"
 #include "playfield/plane_properties.h"
+#include "shop/shop_handler.h"
 
 namespace skyrend {
 namespace {
@@ -25,6 +26,7 @@ void PlayerManager::onStart() {
 }
 
 void PlayerManager::SpawnNewPlane() {
+    ShopHandler::instance->newShopItemToUse = nullptr;  // a plane switch ends with its plane
     engine().world().instantiate(planeToSpawn);
 }
 

@@ -83,8 +83,7 @@ Routine SwitchPlane::SwitchPlaneTimer() {
     }
     stopRoutine(blinking_);
     // The plane that follows a dead one may have a switch of its own by now.
-    const bool superseded = !plane_ && Plane::instance && Plane::instance->isTempPlanePowerup;
-    if (!superseded) ShopHandler::instance->newShopItemToUse = nullptr;
+    if (plane_ || !Plane::instance) ShopHandler::instance->newShopItemToUse = nullptr;
     if (plane_) giveOwnPlaneBack(*plane_);
 
     co_await realSeconds(1);

@@ -6,7 +6,6 @@
 #include "engine/physics/collider.h"
 #include "flow/camera_shake.h"
 #include "flow/game_mode.h"
-#include "flow/gui_manager.h"
 #include "flow/plane.h"
 #include "flow/save_manager.h"
 #include "playfield/awards.h"
@@ -14,7 +13,6 @@
 #include "playfield/follow_icons.h"
 #include "playfield/lane_boundary.h"
 #include "playfield/tags.h"
-#include "run/in_game_gui.h"
 
 namespace skyrend {
 namespace {
@@ -23,9 +21,6 @@ constexpr float kBurnOutSeconds = 1.5F;
 constexpr float kBurnOutThrustLoss = 1.5F;
 constexpr float kShake = 0.075F;
 
-bool isLevelWon() {
-    return modeInPlay() == GameMode::career && GUIManager::instance->inGameGUIC->gameWin;
-}
 
 }  // namespace
 
@@ -37,7 +32,6 @@ void Missile::onShow() {
 void Missile::onUpdate() {
     // In every frame, so that the thrust dies away much faster than in an ordinary burn-out.
     if (isLevelWon()) Suicide();
-    rigid->setVelocity(clampLength(rigid->velocity(), kTopSpeed));
     RotateMissile();
 }
 
@@ -49,7 +43,9 @@ void Missile::RotateMissile() {
         turnToward(object().rotation, toPlane, glm::degrees(steeringPower) * engine().time().delta);
 }
 
+// The limit is kept step by step, not frame by frame, so that a slow machine gets no faster missiles.
 void Missile::MoveMissile() {
+    rigid->setVelocity(clampLength(rigid->velocity(), kTopSpeed));
     rigid->addForce(heading(object().rotation) * (isChristmas() ? -SpeedMultiplier : SpeedMultiplier));
 }
 
@@ -59,10 +55,12 @@ void Missile::onContact(Object& other) {
         isOutofScreen = true;
         awardBatPassed();
         DeleteItem();
-    } else if (tag == tags::kPlayer || tag == tags::kShockwave) {
+    } else if (tag == tags::kPlayer) {
         Explode();
-    } else if (tag == tags::kBatwingShield) {
-        HitBatWingShield = true;
+    } else if (tag == tags::kShockwave || tag == tags::kBatwingShield) {
+        // Both are part of the plane, which scores what they stop.
+        HitBatWingShield = tag == tags::kBatwingShield;
+        other.getInParents<Plane>()->meet(*this);
         Explode();
     } else if (tag == tags::kFlares) {
         HitFlares = !isChristmas();

@@ -22,6 +22,11 @@ void PlaneSprite::onStart() {
 }
 
 void PlaneSprite::onLateUpdate() {
+    for (const auto& part : object().children()) part->opacity = color.a;
+    lean();
+}
+
+void PlaneSprite::lean() {
     const float delta = engine().time().delta;
     if (delta <= 0) return;
     const Transform now = object().worldTransform();

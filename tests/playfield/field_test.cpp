@@ -10,26 +10,13 @@
 #include "lab/pilot/staging.h"
 #include "lab/pilot/take_off.h"
 #include "playfield/follow_icons.h"
-#include "playfield/item_destroyer.h"
 #include "playfield/spawner_manager.h"
 #include "run/in_game_gui.h"
 #include "run/mission_manager.h"
+#include "lab/pilot/empty_sky.h"
 
 namespace skyrend::lab {
 namespace {
-
-constexpr int kFreePlay = 101;
-
-/// A run under way in which nothing appears but what a test puts there, and coins' successors.
-struct EmptySky : GameDriver {
-    explicit EmptySky(GameMode mode = GameMode::career) : GameDriver(seasonedPlayer(kFreePlay)) {
-        SpawnerManager::instance->missilespawner->setEnabled(false);
-        SpawnerManager::instance->bonusspawner->setEnabled(false);
-        takeOff(*this, mode);
-        wait(0.1F);
-        ItemDestroyer::instance->ClearAllItems();
-    }
-};
 
 struct Feat {
     const char* name;
@@ -60,10 +47,22 @@ const Feat kFeats[] = {
      20, 5, {0, 0, 1, 0}},
     {"a shield is picked up and hit",
      [](GameDriver& game) {
-         stagePickUp(game, 0, {0, 1});
+         stagePickUp(game, PickUpKind::shield, {0, 1});
          stageMissile(game, 5, {0, 7}, 180);
      },
      30, 5, {1, 0, 1, 0}},
+    {"a shock wave is picked up and stops one",
+     [](GameDriver& game) {
+         stagePickUp(game, PickUpKind::shockWave);
+         stageMissile(game, 2, {0, 7}, 180);
+     },
+     15, 5, {1, 0, 1, 0}},
+    {"a laser is picked up and cuts one",
+     [](GameDriver& game) {
+         stagePickUp(game, PickUpKind::laser);
+         stageMissile(game, 4, {0, 7}, 180);
+     },
+     25, 5, {1, 0, 1, 0}},
     {"a coin is collected", [](GameDriver& game) { stageCoin(game, {0, 2}); }, 10, 5, {0, 0, 0, 1}},
 };
 
