@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/label.h"
 #include "flow/game_manager.h"
 #include "flow/plane_controller.h"
 #include "flow/player_manager.h"
 #include "flow/preference_keys.h"
 #include "flow/score_handler.h"
-#include "playfield/plane_properties.h"
 #include "lab/pilot/empty_sky.h"
+#include "playfield/plane_properties.h"
 
 namespace skyrend::lab {
 namespace {
@@ -122,7 +123,8 @@ TEST(Weapons, APlaneWithAutomaticFlaresDropsAFreeOneEveryFiveSeconds) {
     const int stock = player.flaresCount;
     ASSERT_TRUE(game.waitUntil([&] { return !player.FlareContainer.empty(); }, 5));
     const Handle<Object> first = player.FlareContainer.back();
-    EXPECT_NEAR(game.secondsWhile([&] { return player.FlareContainer.empty() || player.FlareContainer.back() == first; }),
+    EXPECT_NEAR(game.secondsWhile(
+                    [&] { return player.FlareContainer.empty() || player.FlareContainer.back() == first; }),
                 5, 0.1);
     EXPECT_EQ(player.flaresCount, stock);
 }
