@@ -23,7 +23,8 @@ void SkyLayers::drawTiles(Painter& painter) const {
     const Vec2 screen = painter.screen().size();
     const float side = screen.x;
     const Sheet& tile = painter.textures().picture(picture, Vec2{side});
-    const Vec2 travelled = (camera.position + camera.shake) * camera.pixelsPerUnit() * kParallax;
+    const Vec2 travelled =
+        (camera.position + camera.shake) * camera.pixelsPerUnit() * kParallax + offset * side;
     const Vec2 first = side / 2 - glm::round(glm::mod(travelled, side));
     const glm::ivec2 count = glm::ceil((screen - first) / side + 0.5F);
     for (int row = 0; row < count.y; ++row) {

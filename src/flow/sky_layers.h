@@ -12,6 +12,7 @@ class SkyLayers : public Drawable {
 public:
     std::string picture;  ///< empty leaves the camera's background colour
     Color pictureColor = kWhite;
+    Vec2 offset{};                  ///< of the pattern, in tiles
     std::optional<Color> gradient;  ///< at the bottom of the screen; it clears towards the top
 
     void draw(Painter& painter, DrawContext& context) override;

@@ -7,6 +7,7 @@
 #include "playfield/follow_icons.h"
 #include "playfield/item_destroyer.h"
 #include "playfield/layers.h"
+#include "playfield/sketch_lines.h"
 #include "playfield/spawner_manager.h"
 #include "scene/field/field_templates.h"
 
@@ -82,6 +83,7 @@ void buildEdgeIcons(Engine& engine) {
 
 void buildPlayField(Engine& engine) {
     engine.world().addChild("ItemDestroyer").add<ItemDestroyer>();
+    engine.world().addChild("SketchLines").add<SketchLinesContainer>();
     buildSpawners(engine);
     buildExplosions(engine);
     buildEdgeIcons(engine);

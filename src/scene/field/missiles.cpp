@@ -8,6 +8,7 @@
 #include "playfield/layers.h"
 #include "playfield/missile.h"
 #include "playfield/missile_smoke.h"
+#include "playfield/sketch_lines.h"
 #include "playfield/tags.h"
 #include "scene/field/field_templates.h"
 
@@ -21,6 +22,7 @@ constexpr float kNozzleBehind = 0.42F;
 constexpr Vec2 kBatSize{1.5F, 1.5F};
 constexpr Vec2 kBatHull{0.9F, 0.45F};
 constexpr float kWingBeats = 11;
+constexpr float kDashSpacing = 0.45F;
 constexpr Vec2 kShadow{0.14F, -0.22F};
 
 struct Engineering {
@@ -67,6 +69,13 @@ void addSmoke(Missile& missile) {
                          layers::kTrails);
 }
 
+/// One stroke of the dashed line that a bat leaves.
+void furnishDash(Object& dash) {
+    dash.name = "Dash";
+    dash.add<Sprite>("fx/streak", Vec2{0.4F}, layers::kTrails).color = rgb(0xC9A8FF, 0.7F);
+    dash.add<SketchFadeEffect>(0.2F);
+}
+
 }  // namespace
 
 Template missileTemplate(DataNode kind) {
@@ -88,6 +97,7 @@ Template batTemplate(DataNode kind) {
         const std::vector<std::string> wings{"field/bat-1", "field/bat-2", "field/bat-3", "field/bat-2"};
         bat.normalMissile = bat.darkModeMissile = wings.front();
         object.add<Flipbook>(bat.sprite, wings, kWingBeats);
+        object.add<SketchLineParticle>(furnishDash).dist = kDashSpacing;
     };
 }
 

@@ -6,6 +6,7 @@
 #include "flow/fireworks.h"
 #include "flow/sky_layers.h"
 #include "playfield/layers.h"
+#include "playfield/scrollable_bg.h"
 #include "scene/field/field_scene.h"
 #include "scene/flight/flight_scene.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 /// Wide enough around the view that what is born in it has faded in before the plane gets there.
 constexpr Vec2 kAroundView{20, 30};
+constexpr float kWind = 0.02F;
 
 Object& buildCelebration(Object& camera) {
     Object& effect = camera.addChild("celebration");
@@ -103,6 +105,7 @@ void buildSky(Engine& engine) {
     auto& follow = camera.add<CameraFollow>(SkyTable::read(engine.data("skies")));
     follow.sky = camera.add<SkyLayers>();
     follow.sky->layer = layers::kSky;
+    camera.add<ScrollableBG>(follow.sky, kWind);
     follow.normalClouds = buildNormalClouds(engine);
     follow.christmasClouds = buildChristmasClouds(engine);
     follow.christmasLane = buildLane(camera);
