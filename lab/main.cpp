@@ -47,12 +47,14 @@ void addPilot(CLI::App& app, int& status) {
     CLI::App* pilot =
         app.add_subcommand("pilot", "Fly many runs and print survival times, scores and win rates");
     pilot->add_option("--only", options->only, "Fly only this series")
-        ->check(CLI::IsMember({"straight", "survival", "christmas", "career"}));
+        ->check(CLI::IsMember({"straight", "survival", "christmas", "matches", "career"}));
     pilot->add_option("--seeds", options->seeds, "Runs for each line")->check(CLI::PositiveNumber);
     pilot->add_option("--reaction", options->reactionSeconds, "In seconds")->check(CLI::Range(0.0, 2.0));
     pilot->add_option("--plane", options->plane, "The plane's name");
     pilot->add_option("--from", options->firstLevel, "The first career level");
     pilot->add_option("--to", options->lastLevel, "The last career level");
+    pilot->add_option("--house-pilots", options->housePilotsFile,
+                      "Record the house pilots' games into this file");
     pilot->callback([options, &status] { status = runTrials(*options); });
 }
 

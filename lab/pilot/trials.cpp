@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "lab/pilot/matches.h"
 #include "lab/pilot/sorties.h"
 #include "lab/pilot/take_off.h"
 #include "lab/statistics.h"
@@ -142,6 +143,10 @@ private:
 }  // namespace
 
 int runTrials(const TrialOptions& options) {
+    if (!options.housePilotsFile.empty()) {
+        recordHousePilots(options.housePilotsFile);
+        return EXIT_SUCCESS;
+    }
     const auto wanted = [&](std::string_view series) {
         return options.only.empty() || options.only == series;
     };
@@ -149,6 +154,7 @@ int runTrials(const TrialOptions& options) {
     if (wanted("straight")) trials.straight();
     if (wanted("survival")) trials.survival();
     if (wanted("christmas")) trials.christmas();
+    if (wanted("matches")) printMatchRates(options.reactionSeconds, options.seeds);
     return !wanted("career") || trials.career() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "app/built_in_http.h"
+#include "flow/plane.h"
+#include "flow/save_manager.h"
+#include "lab/pilot/matches.h"
+#include "lab/pilot/take_off.h"
+#include "online/check_net_conn.h"
+#include "online/match_scorer.h"
+#include "platform/posix/asset_folder.h"
+#include "playfield/spawner_manager.h"
+#include "support/data_folder.h"
+
+namespace skyrend::lab {
+namespace {
+
+/// Starts a match in which the player scores only what the test gives.
+void startQuietMatch(GameDriver& game, const MatchNames& kind, const std::vector<int>& rivals) {
+    SpawnerManager::instance->missilespawner->setEnabled(false);
+    SpawnerManager::instance->bonusspawner->setEnabled(false);
+    SpawnerManager::instance->coinspawner->setEnabled(false);
+    openLobby(game, kind);
+    arrangeOpponents(game, kind, rivals);
+    startMatch(game, kind);
+}
+
+TEST(Match, PaysByRank) {
+    struct Outcome {
+        const MatchNames& kind;
+        std::vector<int> rivals;
+        int profit;
+        int wins;
+        const char* result;
+    };
+    const Outcome outcomes[] = {{kMultiplayer, {500, 0, 499}, 100, 4, "won,won,won,won"},
+                                {kMultiplayer, {0, 0, 501}, 75, 3, "won,won,lost,won"},
+                                {kMultiplayer, {900, 0, 0, 0, 700, 800}, 25, 1, "lost,won,won,won"},
+                                {kMultiplayer, {600, 700, 800, 900}, -100, 0, "lost,lost,lost,lost"},
+                                {kDuel, {500}, 100, 1, "won"},
+                                {kDuel, {501}, -100, 0, "lost"}};
+    for (const Outcome& outcome : outcomes) {
+        SCOPED_TRACE(outcome.result);
+        GameDriver game{gambler()};
+        const int coins = game.coins();
+        startQuietMatch(game, outcome.kind, outcome.rivals);
+        MatchScorer::running->AddPlayerScore(500);
+        game.waitFor(outcome.kind.results, 65);
+
+        EXPECT_EQ(game.coins() - coins, outcome.profit);
+        EXPECT_EQ(savedState().multiWins + savedState().duelWins, outcome.wins);
+        EXPECT_EQ(game.http().postsTo(outcome.kind.uploadScript).at(0).field("result"), outcome.result);
+        EXPECT_TRUE(game.isShown(outcome.kind.results + "/row0"));
+        tapWhenReady(game, outcome.kind.results + "/play");
+        EXPECT_TRUE(game.isShown(outcome.kind.lobby));
+    }
+}
+
+TEST(Match, RecordsEverySecondOnTimeHoweverSlowTheFrames) {
+    constexpr float kSlowFrame = 0.093F;
+    GameDriver game{gambler()};
+    startQuietMatch(game, kMultiplayer, {});
+    const double start = game.engine().time().now;
+    for (int points = 0; !game.isShown(kMultiplayer.results);) {
+        // One point in the middle of each second.
+        for (; points + 0.5 < game.engine().time().now - start && points < 60; ++points) {
+            MatchScorer::running->AddPlayerScore(1);
+        }
+        game.frame(kSlowFrame);
+    }
+
+    const ScriptedHttp::Post upload = game.http().postsTo(kMultiplayer.uploadScript).at(0);
+    ASSERT_EQ(upload.form.size(), 73U);
+    EXPECT_EQ(upload.form[13].first, "2sec");
+    EXPECT_EQ(upload.form[43].first, "1sec");
+    EXPECT_EQ(upload.field("gameid"), "g1,g2,g3,g4");
+    for (int second = 1; second <= 60; ++second) {
+        EXPECT_EQ(upload.field(std::to_string(second) + "sec"), std::to_string(second));
+    }
+}
+
+TEST(Match, ADeathCostsFivePointsAndBringsANewPlane) {
+    GameDriver game{gambler()};
+    startQuietMatch(game, kMultiplayer, {});
+    MatchScorer::running->AddPlayerScore(8);
+    for (const int left : {3, 0}) {
+        Plane::instance->MultiExplode();
+        EXPECT_EQ(MatchScorer::running->playerScore, left);
+        EXPECT_TRUE(game.waitUntil([] { return bool{Plane::instance}; }, 3));
+    }
+    EXPECT_EQ(MatchScorer::running->totalDeaths, 2);
+}
+
+TEST(Match, GivenUpAtAnyMomentItIsNeitherPaidNorPosted) {
+    const std::pair<const char*, void (*)(GameDriver&)> ways[] = {
+        {"the network goes", [](GameDriver& /*game*/) { CheckNetConn::instance->isConnected = false; }},
+        {"the focus goes",
+         [](GameDriver& game) {
+             game.setFocus(false);
+             game.setFocus(true);
+         }},
+        {"the exit button", [](GameDriver& game) {
+             game.tap("ModeDisplay/exit");
+             game.tap("ModeDisplay/exit");
+         }}};
+    for (const MatchNames* kind : {&kMultiplayer, &kDuel}) {
+        for (const auto& [name, giveUp] : ways) {
+            for (const float moment : {5.0F, 60.2F}) {
+                SCOPED_TRACE(kind->lobby + ", " + name + " at " + std::to_string(moment));
+                GameDriver game{gambler()};
+                const int coins = game.coins();
+                startQuietMatch(game, *kind, {});
+                game.wait(moment);
+                giveUp(game);
+                game.wait(3);
+
+                EXPECT_EQ(game.coins(), coins - 100);
+                EXPECT_TRUE(game.http().postsTo(kind->uploadScript).empty());
+                game.tap(kind->lostPopup + "/ok");
+                EXPECT_TRUE(game.canTap(kind->lobby + "/play"));
+                EXPECT_TRUE(Plane::instance);
+            }
+        }
+    }
+}
+
+TEST(Match, OnASharedServiceOnePlayersGameBecomesAnothersOpponentAmongTheHousePilots) {
+    const FakeClock clock;
+    const auto service =
+        std::make_shared<BuiltInHttp>(clock, BuiltInHttp::Options{":memory:", platform::findAssetFolder()});
+    std::string opponents;
+    for (const char* name : {"Ada", "Grace"}) {
+        const DataFolder folder;
+        GameSetup setup = gambler(std::string_view{name}.size());
+        setup.server = service;
+        setup.dataFolder = folder.path();
+        setup.config.playerName = name;
+        GameDriver game{setup};
+        openLobby(game, kMultiplayer);
+        startMatch(game, kMultiplayer);
+        opponents.clear();
+        for (const auto& record : MatchScorer::running->matchRequestDetailsArray) {
+            opponents += record.opponentname.starts_with("CPU ") ? "" : record.opponentname;
+        }
+        game.waitFor(kMultiplayer.results, 65);
+    }
+    EXPECT_EQ(opponents, "Ada");
+}
+
+}  // namespace
+}  // namespace skyrend::lab
