@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "flow/mode_selector.h"
+#include "flow/preference_keys.h"
+#include "flow/save_helper.h"
+#include "flow/save_manager.h"
+#include "flow/score_handler.h"
+#include "flow/timer.h"
+#include "support/game_driver.h"
+
+namespace skyrend {
+namespace {
+
+SaveState storedRecord(const GameDriver& game) {
+    return SaveHelper::Deserialize(game.preferences().getString(keys::kSave)).value();
+}
+
+TEST(SaveManager, StoresAChangeWithinTheFrameAndMirrorsThePlaneAndTheKeys) {
+    GameDriver game({.plane = "Raptor"});
+    savedState().isProMode = true;
+    game.preferences().setInt(keys::kFlareCount, 6);
+    game.frame();
+    EXPECT_TRUE(storedRecord(game).isProMode);
+    EXPECT_EQ(storedRecord(game).plane, "Raptor");
+    EXPECT_EQ(storedRecord(game).flareCount, 6);
+
+    game.restart();
+    EXPECT_TRUE(savedState().isProMode);
+}
+
+TEST(SaveManager, KeepsEveryUnreadableRecordAsideAndStartsFromTheDefaults) {
+    GameDriver game({.store = [](platform::Preferences& store) { store.setString(keys::kSave, "<SaveSt"); }});
+    EXPECT_EQ(storedRecord(game).rewardNo, 1);
+
+    game.preferences().setString(keys::kSave, "worse");
+    game.restart();
+    EXPECT_EQ(game.preferences().getString("save.unreadable1"), "<SaveSt");
+    EXPECT_EQ(game.preferences().getString("save.unreadable2"), "worse");
+}
+
+TEST(SaveManager, PaysTheBonusAtTheFirstStartOfEachDay) {
+    GameDriver game({.coins = 7, .dailyBonus = true});
+    EXPECT_EQ(game.coins(), 7) << "not before there is a menu to announce it";
+    game.wait(1);
+    EXPECT_EQ(game.coins(), 507);
+
+    game.restart();
+    game.wait(1);
+    EXPECT_EQ(game.coins(), 507);
+
+    game.clock().now += FakeClock::kDay;
+    game.restart();
+    game.wait(1);
+    EXPECT_EQ(game.coins(), 1007);
+}
+
+TEST(ScoreHandler, PointsRaiseOnlyTheBestOfTheModeInPlay) {
+    GameDriver game({.level = 7});
+    ScoreHandler& scores = *ScoreHandler::instance;
+    const auto scoreRun = [&](GameMode mode, int points) {
+        ModeSelector::instance->gameMode = mode;
+        scores.reset();
+        scores.increaseScore(points);
+    };
+    scoreRun(GameMode::career, 30);
+    scoreRun(GameMode::career, 10);
+    scoreRun(GameMode::survival, 40);
+    scoreRun(GameMode::timeattack, 50);
+    scoreRun(GameMode::tournament, 900);
+    scores.TimeChange(59.9F);
+    scores.TimeChange(3);
+    ModeSelector::instance->xmas = true;
+    scoreRun(GameMode::timeattack, 1000);
+
+    game.restart();
+    const ScoreHandler& kept = *ScoreHandler::instance;
+    EXPECT_EQ(kept.highScore, 30);
+    EXPECT_EQ(kept.highScoreS, 40);
+    EXPECT_EQ(kept.highScoreTA, 50);
+    EXPECT_EQ(kept.bestTime, 59);
+    EXPECT_EQ(kept.lifetimeScore, 2030);
+}
+
+TEST(ScoreHandler, CoinsChangeFromTheStoredBalanceAndNeverWrap) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    GameDriver game({.coins = 100});
+    game.preferences().setInt(keys::kCoins, 300);
+    ScoreHandler::instance->removeSpecialPoints(50);
+    EXPECT_EQ(game.coins(), 250);
+
+    ScoreHandler::instance->increaseSpecialPoints(kMost);
+    EXPECT_EQ(game.coins(), kMost);
+}
+
+TEST(Timer, FormatsSecondsInTheNamedLayout) {
+    const struct {
+        float seconds;
+        const char* layout;
+        const char* text;
+    } cases[] = {
+        {65.5F, "0:00.000", "1:05.500"}, {65.5F, "#0:00.00", "1:05.50"}, {65.5F, "0:00.0", "1:05.5"},
+        {65.5F, "#00:00", "01:05"},      {65.0625F, "00.000", "05:062"}, {65.5F, "#0.0", "5:5"},
+        {600, "#0:00", "10:00"},         {3599.9F, "#00:00", "59:59"},   {3600, "#00:00", "60:00"},
+        {1, "00:00", "error"},
+    };
+    for (const auto& [seconds, layout, text] : cases) EXPECT_EQ(Timer::FloatToTime(seconds, layout), text);
+}
+
+}  // namespace
+}  // namespace skyrend
