@@ -1,10 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/core/object.h"
-#include "flow/game_mode.h"
 #include "flow/look.h"
 
 namespace skyrend {
@@ -25,8 +23,9 @@ public:
 
     Handle<Label> highscoreText, gamesPlayedText, specialPointsText, currentLevel;
     Handle<Image> levelbg, Logo, coinImage;
-    Handle<Object> buyButton;
+    Handle<Object> topBar, buyButton;
     Handle<Button> audioBtn, ShareBtn;
+    Handle<Image> audioIcon;
 
     Handle<Object> popupPanel;
     Handle<Label> popupPanelTitleText, popupPanelBodyText, okayText;
@@ -34,6 +33,7 @@ public:
 
     Handle<Label> dailyBonusVipCoinsText;
     Handle<Image> dailyBonusBG;
+    Color dailyBonusRestingColor, dailyBonusShownColor;
 
     /// Empty places for the shop's buttons: the happy-hours banner and the seasonal offers.
     Handle<Object> happyHoursHolder, jetOfferHolder, seasonalOfferHolder;
@@ -62,19 +62,23 @@ public:
 
 private:
     void onCreate() override;
-    void onShow() override;
+    void onShow() override { refreshFigures(); }
     void onStart() override;
     void onUpdate() override { refreshFigures(); }
-    void onHide() override;
+    void onHide() override { fadeDailyBonus(1); }
 
     void returnBorrowedPlane() const;
     void restoreFlareButtons() const;
     void restoreSound() const;
-    void refreshFigures();
+    void refreshFigures() const;
+    /// From 0, in full view, to 1, gone.
+    void fadeDailyBonus(float progress) const;
 
     Routine VipBonusCoinsCo();
     Routine ShowXmasPopup();
     Routine PlayerSaveCo();
+
+    std::string originalGamesPlayedText;
 };
 
 }  // namespace skyrend

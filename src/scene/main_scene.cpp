@@ -13,6 +13,7 @@
 #include "flow/sounds_manager.h"
 #include "flow/timer.h"
 #include "menus/game_over_gui.h"
+#include "menus/main_menu_gui.h"
 #include "online/check_net_conn.h"
 #include "run/mission_manager.h"
 #include "scene/briefing/briefing.h"
@@ -20,6 +21,7 @@
 #include "scene/competitions/competitions_scene.h"
 #include "scene/field/field_scene.h"
 #include "scene/flight/flight_scene.h"
+#include "scene/menu/main_menu.h"
 #include "scene/online/online_scene.h"
 #include "scene/options/options.h"
 #include "scene/overlays/overlays.h"
@@ -46,7 +48,7 @@ GUIManager& buildManagers(Engine& engine) {
 
 // Later screens lie over earlier ones.
 void buildMainScene(Engine& engine) {
-    [[maybe_unused]] GUIManager& gui = buildManagers(engine);
+    GUIManager& gui = buildManagers(engine);
 
     // The field and the controls.
     buildCatalogue(engine);
@@ -58,6 +60,7 @@ void buildMainScene(Engine& engine) {
     gui.christmasInGameGUI = buildChristmasDisplay(engine);
 
     // The main menu and the screens before a run.
+    gui.mainMenuGUI = buildMainMenu(engine);
     buildBriefings(engine, gui);
     buildLobbies(engine, gui);
     XmasLeaderboardData& christmasBoards = buildChristmasBoardData(engine);

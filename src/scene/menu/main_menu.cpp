@@ -1,0 +1,148 @@
+// The menu keeps to the edges of the screen, so that the plane is seen flying under the title.
+
+#include "scene/menu/main_menu.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/effects/animator.h"
+#include "engine/engine.h"
+#include "flow/gui_manager.h"
+#include "flow/mode_selector.h"
+#include "menus/main_menu_gui.h"
+#include "platform/config.h"
+#include "run/pause_gui.h"
+#include "run/tutorial_gui.h"
+#include "scene/widgets/link.h"
+#include "scene/widgets/widgets.h"
+#include "text/localization_manager.h"
+
+namespace skyrend {
+namespace {
+
+using Gui = MainMenuGUI;
+using Texts = LocalizationManager;
+
+constexpr float kSmallButton = 44;
+
+Animation swaying() {
+    constexpr float kSeconds = 6;
+    constexpr float kDegrees = 1.2F;
+    const auto pose = [](Object& object, float progress) {
+        object.rotation = kDegrees * std::sin(2 * std::numbers::pi_v<float> * progress);
+    };
+    return {kSeconds, pose, true};
+}
+
+/// The notched layout gives the bar's buttons unlike heights; a seat `lift` higher keeps each in line.
+Button& seatedButton(Object& bar, std::string name, float x, float lift, std::string icon,
+                     ui::Action action) {
+    Object& seat = ui::group(bar, "seat", ui::top(x, lift, 0, 0));
+    return ui::button(seat, std::move(name), ui::centre(0, -32 - lift, kSmallButton, 40),
+                      {.icon = std::move(icon)}, std::move(action));
+}
+
+void buildTopBar(Gui& gui) {
+    Object& bar = ui::group(gui.object(), "topBar");
+    gui.topBar = bar;
+    gui.audioBtn = seatedButton(bar, "sound", -146, 5, "sound-on",
+                                [] { GUIManager::instance->pauseGUI->OnSoundButtonClick(); });
+    gui.audioIcon = ui::iconOf(*gui.audioBtn);
+    gui.ShareBtn =
+        seatedButton(bar, "share", -94, 2, "share", ui::call(gui, &Gui::OnShareButtonClick, "menu"));
+
+    const ui::CoinCounter coins = ui::coinCounter(bar, ui::call(gui, &Gui::OnCoinsShopButtonClick, "main"));
+    gui.buyButton = coins.plate.object();
+    gui.coinImage = coins.coin;
+    gui.specialPointsText = coins.amount;
+
+    gui.levelbg = ui::panel(bar, "levelBadge", ui::top(108, -72, 112, 28), theme::chip());
+    Object& badge = gui.levelbg->object();
+    ui::icon(badge, "flag", ui::left(18, 0, 16, 16), Themed<Color>{theme::kGold, theme::kGold});
+    gui.currentLevel = ui::label(badge, "level", ui::inset(30, 4, 8, 4), "",
+                                 {.bold = true, .color = Themed<Color>{kWhite, theme::kText.dark}});
+    Look::of(bar).enlist(Gui::kLevelFace, *gui.levelbg);
+    Look::of(bar).enlist(Gui::kLevelColor, *gui.currentLevel);
+    ModeSelector::instance->levelGo = badge;
+
+    gui.happyHoursHolder = ui::group(bar, "happyHoursHolder", ui::top(-104, -72, 128, 32));
+}
+
+void buildSides(Gui& gui) {
+    Object& screen = gui.object();
+    const auto sideButton = [&](const char* name, float y, const char* icon, Slot slot,
+                                ui::Action action) -> Button& {
+        Button& button = ui::button(screen, name, ui::centre(-146, y, kSmallButton, kSmallButton),
+                                    {.icon = icon}, std::move(action));
+        Look::of(screen).enlist(slot, button.image());
+        return button;
+    };
+    sideButton("settings", 80, "settings", Gui::kSettingsFace, ui::call(gui, &Gui::OnSettingsButtonClick));
+    sideButton("tutorial", 28, "tutorial", Gui::kTutorialFace,
+               ui::call(gui, &Gui::OnTutorialButtonClick, TutorialGUI::kToMainMenu));
+    ui::link(sideButton("rate", -24, "star", Gui::kRateFace, ui::call(gui, &Gui::OnRateButtonClick)),
+             screen.engine().services().config.androidAppStoreUrl);
+
+    gui.jetOfferHolder = ui::group(screen, "jetOfferHolder", ui::centre(136, 68, 64, 68));
+    gui.seasonalOfferHolder = ui::group(screen, "seasonalOfferHolder", ui::centre(136, -8, 64, 68));
+}
+
+/// The record of the selected mode, above its card. The modes' colours read only on a dark ground.
+void buildRecordLine(Gui& gui, Object& modes) {
+    const Face ground{.fill = rgb(0x0B1730, 0.92F), .radius = 12};
+    Label& line =
+        ui::panel(modes, "record", ui::centre(0, 54, 200, 24), {ground, ground}).object().add<Label>();
+    line.size = theme::kBodySize;
+    line.bold = line.hasTags = true;
+    line.color = kWhite;
+    gui.highscoreText = line;
+}
+
+void buildActions(Gui& gui) {
+    Object& row = ui::group(gui.object(), "actions", ui::bottom(0, 112, 0, 0));
+    Look& look = Look::of(row);
+    look.enlist(Gui::kLeaderboardFace,
+                ui::button(row, "leaderboard", ui::centre(-136, 0, 64, 56), {.icon = "leaderboard"},
+                           ui::call(gui, &Gui::OnLeaderboardButtonClick))
+                    .image());
+    look.enlist(Gui::kStartFace,
+                ui::button(row, "play", ui::centre(0, 0, 184, 64), {theme::primary(), "play"},
+                           ui::call(gui, &Gui::OnPlayButtonClick))
+                    .image());
+    look.enlist(Gui::kShopFace, ui::button(row, "shop", ui::centre(136, 0, 64, 56), {.icon = "hangar"},
+                                           ui::call(gui, &Gui::OnShopButtonClick))
+                                    .image());
+}
+
+void buildFooter(Gui& gui) {
+    const auto style = [](Align align) {
+        return ui::TextStyle{.size = theme::kSmallSize, .bold = true, .align = align, .color = theme::kText};
+    };
+    gui.gamesPlayedText = ui::label(gui.object(), "gamesPlayed", ui::bottom(-64, 11, 200, 14),
+                                    Texts::menuGamesPlayedString, style(Align::left));
+    ui::label(gui.object(), "version", ui::bottom(124, 11, 80, 14), Gui::version, style(Align::right));
+}
+
+}  // namespace
+
+MainMenuGUI& buildMainMenu(Engine& engine) {
+    Object& screen = ui::screen(engine.interface(), "MainMenu");
+    auto& gui = screen.add<Gui>();
+    screen.add<Animator>().define(Animator::kOnShow, animations::fadeIn());
+
+    gui.Logo = ui::picture(screen, "logo", ui::centre(0, 172, 290, 116), Texts::titlePicture(false));
+    gui.Logo->object().add<Animator>().define(Animator::kOnShow, swaying());
+    buildTopBar(gui);
+    buildSides(gui);
+
+    Object& modes = ui::group(screen, "modes", ui::bottom(0, 200, 360, 88));
+    SnapScroll& carousel = buildModeCarousel(modes);
+    buildRecordLine(gui, modes);
+    buildActions(gui);
+    PromoBanners& banners = buildPromoBanners(screen, ui::bottom(0, 46, 336, 52), carousel);
+    buildFooter(gui);
+    buildMenuMessages(gui, banners);
+    return gui;
+}
+
+}  // namespace skyrend
