@@ -31,10 +31,6 @@ bool isOpen(const Handle<Screen>& screen) {
     return screen && screen->isLive();
 }
 
-bool isRunOnScreen(const GUIManager& gui) {
-    return isPlaying() && (isOpen(gui.inGameGUI) || isOpen(gui.inGameGUIC) || isOpen(gui.christmasInGameGUI));
-}
-
 void pauseRun() {
     isChristmas() ? ChristmasInGameGUI::OnPauseButtonClick() : InGameGUI::OnPauseButtonClick();
 }
@@ -71,7 +67,7 @@ void BackHomeManager::goBack() const {
     if (isOpen(gui.preGameGUIO)) return gui.preGameGUIO->OnHomeButtonClick();
     if (isOpen(gui.christmasPreGameGUI)) return gui.christmasPreGameGUI->OnHomeButtonClick();
     if (isOpen(gui.multiPregame)) return goBackInLobby(*gui.multiPregame);
-    if (isRunOnScreen(gui)) return goBackInRun();
+    if (gui.isRunOnScreen()) return goBackInRun();
     if (isOpen(gui.oneMoreChanceGUI)) return goBackOnOffer(*gui.oneMoreChanceGUI);
     if (isOpen(gui.gameOverGUI)) return gui.gameOverGUI->OnMainMenuButtonClick();
     if (isOpen(gui.multiGameOver)) return gui.multiGameOver->OnClickPlay();
@@ -113,7 +109,7 @@ void BackHomeManager::onFocusChange(bool hasFocus) {
     }
     engine().time().scale = 0;
     const GUIManager& gui = *GUIManager::instance;
-    if (!isRunOnScreen(gui) || isOpen(gui.pauseGUI) || isOpen(gui.tutorialGUI)) return;
+    if (!gui.isRunOnScreen() || isOpen(gui.pauseGUI) || isOpen(gui.tutorialGUI)) return;
     if (!gui.inGameGUIC->levelUpOrContinueGo->isShown()) pauseRun();
 }
 

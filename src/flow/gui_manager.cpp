@@ -62,6 +62,10 @@ InGameGUI& GUIManager::displayOfMode() const {
     return areObjectivesInPlay() ? *inGameGUIC : *inGameGUI;
 }
 
+bool GUIManager::isRunOnScreen() const {
+    return isPlaying() && (inGameGUI->isLive() || inGameGUIC->isLive() || christmasInGameGUI->isLive());
+}
+
 void GUIManager::ShowInGameGUI() {
     if (isChristmas()) return christmasInGameGUI->setActive(true);
     displayOfMode().setActive(true);

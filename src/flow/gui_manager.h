@@ -62,6 +62,8 @@ public:
 
     /// Of the two common displays, the one that serves the selected mode.
     InGameGUI& displayOfMode() const;
+    /// A run is being played under one of the three displays, paused or not.
+    bool isRunOnScreen() const;
 
 private:
     void onCreate() override { instance = this; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/object.h"
@@ -19,7 +20,7 @@ class InGameGUI : public Component {
 public:
     static constexpr Slot kLevelFace{0}, kIndicatorFace{1, 0}, kCompletionFace{2, 1}, kBackFace{3, 2},
         kExitFace{4, 3}, kNoCoinsFace{7, 6};
-    static constexpr Slot kLevelColor{0, 1}, kHintColor{2, 3}, kNoCoinsColor{2, 4};
+    static constexpr Slot kLevelColor{0, 1}, kObjectiveColor{2, 3}, kNoCoinsColor{2, 4};
 
     /// The top of the display in multiplayer or in a duel.
     struct MatchPanel {
@@ -52,7 +53,7 @@ public:
     Handle<Object> clockAndCoins;
     Handle<Label> scoreText;  ///< the clock
     Handle<Label> specialPointsText;
-    Handle<Object> pauseButton;
+    Handle<Object> pauseButton;  ///< with the tutorial button beside it
     Handle<Plus10Text> plusText;
 
     // Only on the display of career and events.
@@ -79,12 +80,13 @@ public:
     void markChallengeDone();
 
     static void OnPauseButtonClick();
+    static void OnTutorialButtonClick(int num);
     void OnClickLevelUp();
     /// Closes the completion panel or the extra-flares offer, and lets the run go on.
-    void OnClickContinue();
+    void OnClickContinue() const;
     void OnClickExitButton();
-    void OnClickExtraFlaresBtn();
-    void BuyFlares();
+    void OnClickExtraFlaresBtn() const;
+    void BuyFlares() const;
     void OnClickClosePopup() const;
     void OnClickBuyCoins(const std::string& menu) const;
     static void EnablePlaneFlaresScript();
@@ -99,22 +101,25 @@ private:
     void onUpdate() override;
     void onHide() override;
 
-    void prepareButtons() const;
     void prepareMode();
     void prepareObjectives();
+    void hintOnce();
 
     void advanceClock();
-    void showFigures() const;
+    void showClock() const;
     void followObjectives();
+    static void refreshFlareButtons();
 
-    void completeObjective(std::size_t row);
+    void announce(std::size_t row) const;
     Routine AllObjCompleted();
     Routine ShowObjOverlayPopup();
 
     const MatchPanel& matchPanel() const;
     Routine ExitWarning();
 
+    // Fixed at the run's start, since a win moves the level or the ladder on before the results are read.
     Objectives objectives_;
+    bool canBeWon_ = false;
     std::optional<std::size_t> challenge_;  // the one that this run flies for, until it is marked done
 };
 

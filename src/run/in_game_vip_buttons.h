@@ -8,6 +8,7 @@ namespace skyrend {
 
 class Button;
 class Label;
+class Plane;
 
 /// The button that starts a special plane's own power, ten times a run.
 class InGameVipButtons : public Component {
@@ -49,7 +50,7 @@ private:
     void onLateUpdate() override;
 
     void offer(Power power);
-    bool spendUse(Power power);
+    void use(Power power, void (Plane::*start)());
 };
 
 }  // namespace skyrend

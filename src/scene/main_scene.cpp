@@ -19,6 +19,7 @@
 #include "scene/briefing/briefing.h"
 #include "scene/christmas/christmas_scene.h"
 #include "scene/competitions/competitions_scene.h"
+#include "scene/display/displays.h"
 #include "scene/field/field_scene.h"
 #include "scene/flight/flight_scene.h"
 #include "scene/menu/main_menu.h"
@@ -53,10 +54,13 @@ void buildMainScene(Engine& engine) {
     // The field and the controls.
     buildCatalogue(engine);
     buildSky(engine);
-    buildPlayer(engine);
+    PlayerManager& player = buildPlayer(engine);
     buildPlayField(engine);
 
     // The displays of a run.
+    buildPowerButtons(engine);
+    buildDisplays(engine, gui, player);
+    buildMatchPanels(gui);
     gui.christmasInGameGUI = buildChristmasDisplay(engine);
 
     // The main menu and the screens before a run.

@@ -33,7 +33,8 @@ PlusScoreText& buildChange(Object& parent, Place place, float size) {
     Label& figure = label(holder, "figure", left(1.1F * size, 0, 2.2F * size, place.size.y), {},
                           {.size = size, .bold = true, .onSky = true});
     figure.mayBeCut = true;
-    auto& change = figure.object().add<PlusScoreText>();
+    auto& change = holder.add<PlusScoreText>();
+    change.text = figure;
     change.writtenScoretext = word;
     change.plusColor = theme::kGoodText.dark;
     change.minusColor = theme::kBadText.dark;
@@ -65,7 +66,8 @@ void buildRanking(MultiGameManager& scorer) {
     Object& list = group(window, "list", top(-92, 37, 0, 0));
     for (std::size_t slot = 0; slot <= MultiPregame::kOpponents; ++slot) {
         CompetitorView row = buildRow(list, slot, centre(0, 0, 144, 24));
-        row.rank = label(*row.root, "rank", left(16, 0, 24, 14), {}, {.size = theme::kSmallSize, .bold = true});
+        row.rank =
+            label(*row.root, "rank", left(16, 0, 24, 14), {}, {.size = theme::kSmallSize, .bold = true});
         scorer.rows.push_back(row);
     }
 }

@@ -1,0 +1,37 @@
+#include "run/objective_overlay.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "engine/effects/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "run/objective_dots.h"
+#include "run/objective_text.h"
+
+namespace skyrend {
+
+void ObjectiveOverlay::show(const Objectives& objectives, float clock) const {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].plate->setActive(i < objectives.size());
+        if (i < objectives.size()) fill(rows[i], objectives[i], clock);
+    }
+    objIndicatorGo->show(objectives);
+}
+
+void ObjectiveOverlay::fill(const Row& row, const Objective& objective, float clock) const {
+    row.plate->face = objective.done ? doneFace : openFace;
+    row.glyph->face.picture = "icons/" + (objective.done ? "check" : glyphOf(objective.kind));
+    row.name->text = shortName(objective.kind);
+    row.value->text = objective.kind == ObjectiveKind::survivalTime
+                          ? fmt::format("{}/{} sec.", std::lround(clock), objective.goal)
+                          : fmt::format("{}/{}", objective.progress, objective.goal);
+}
+
+void ObjectiveOverlay::celebrate(std::size_t row) const {
+    rows.at(row).plate->object().get<Animator>()->trigger(kComplete);
+    objIndicatorGo->object().get<Animator>()->trigger(kScale);
+}
+
+}  // namespace skyrend

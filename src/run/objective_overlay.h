@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/object.h"
+#include "flow/look.h"
+#include "run/objective.h"
+
+namespace skyrend {
+
+class ObjectiveDots;
+
+/// The objectives as the display shows them during a run: a counter for each, and their dots.
+class ObjectiveOverlay : public Component {
+public:
+    /// The animations of a row and of the dots.
+    static constexpr std::string_view kComplete = "Complete", kScale = "Scale";
+
+    struct Row {
+        Handle<Image> plate;
+        Handle<Image> glyph;
+        Handle<Label> name;
+        Handle<Label> value;
+    };
+
+    std::array<Row, kObjectiveKinds> rows;
+    Handle<ObjectiveDots> objIndicatorGo;
+    Face openFace, doneFace;
+
+    /// The row of the time shows `clock` rounded, so it reads full half a second before it is met.
+    void show(const Objectives& objectives, float clock) const;
+    void celebrate(std::size_t row) const;
+
+private:
+    void fill(const Row& row, const Objective& objective, float clock) const;
+};
+
+}  // namespace skyrend

@@ -1,0 +1,28 @@
+#include "scene/display/display_parts.h"
+
+namespace skyrend::display {
+
+using namespace ui;
+
+Label& counter(Object& parent, std::string name, float x, float width, std::string picture, float textSize) {
+    Object& pill = panel(parent, name + "Plate", top(x, kBarY, width, 40), theme::chip()).object();
+    ui::picture(pill, "picture", left(20, 0, 26, 26), std::move(picture));
+    return label(pill, std::move(name), inset(35, 4, 10, 4), {}, {.size = textSize, .bold = true});
+}
+
+ThumbButton thumbButton(Object& parent, std::string name, float x, std::string glyph, Color color,
+                        Action action) {
+    constexpr float kSide = 64;
+    Themed<Face> face = theme::coloured(color);
+    face.light.radius = face.dark.radius = kSide / 2;
+    Button& round = button(parent, std::move(name), bottom(x, kThumb.y, kSide, kSide),
+                           {.face = face, .icon = std::move(glyph)}, std::move(action));
+    round.actsOnPress = true;
+    round.reach = 6;
+
+    const Face badge{.fill = theme::kNavy, .radius = 12, .edge = kWhite, .outline = 1.5F};
+    Object& plate = panel(round.object(), "badge", centre(22, -24, 32, 22), {badge, badge}).object();
+    return {round, label(plate, "count", inset(3, 2, 3, 2), "0", kStrong)};
+}
+
+}  // namespace skyrend::display

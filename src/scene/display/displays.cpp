@@ -1,0 +1,107 @@
+#include "scene/display/displays.h"
+
+#include "engine/effects/animator.h"
+#include "engine/engine.h"
+#include "flow/gui_manager.h"
+#include "flow/player_manager.h"
+#include "playfield/plus_texts.h"
+#include "run/tutorial_gui.h"
+#include "scene/display/display_parts.h"
+#include "text/localization_manager.h"
+
+namespace skyrend {
+namespace {
+
+using namespace ui;
+using namespace display;
+using Texts = LocalizationManager;
+
+void buildTopBar(InGameGUI& gui) {
+    Object& figures = *(gui.clockAndCoins = group(gui.object(), "figures"));
+    gui.specialPointsText = counter(figures, "coins", -118, 100, "art/coin", theme::kBodySize);
+    gui.scoreText = counter(figures, "clock", 0, 120, "art/stopwatch", theme::kTitleSize);
+
+    Object& buttons = *(gui.pauseButton = group(gui.object(), "buttons"));
+    button(buttons, "tutorial", top(96, kBarY, 36, 36), {.face = theme::chip(), .icon = "tutorial"},
+           [] { InGameGUI::OnTutorialButtonClick(TutorialGUI::kToRun); });
+    button(buttons, "pause", kCornerButton, {.icon = "pause"}, &InGameGUI::OnPauseButtonClick);
+}
+
+Plus10Text& buildPoints(Object& screen) {
+    auto& points =
+        floatingText<Plus10Text>(screen, "points", centre(0, 88, 96, 32), theme::kTitleSize, theme::kGold);
+    label(points.object(), "word", bottom(0, -6, 96, 16), Texts::ScoreString,
+          {.size = theme::kSmallSize, .bold = true, .onSky = true});
+    return points;
+}
+
+InGameGUI& buildCommonParts(Engine& engine, std::string name) {
+    auto& gui = screen(engine.interface(), std::move(name)).add<InGameGUI>();
+    buildTopBar(gui);
+    gui.plusText = buildPoints(gui.object());
+    return gui;
+}
+
+ThumbButton buildFlareButton(InGameGUI& gui) {
+    return thumbButton(gui.object(), "flares", kThumb.x, "flare", theme::kDuels,
+                       &InGameGUI::EnablePlaneFlaresScript);
+}
+
+InGameGUI& buildCareerDisplay(Engine& engine, PlayerManager& player) {
+    InGameGUI& gui = buildCommonParts(engine, "CareerDisplay");
+    const ThumbButton flares = buildFlareButton(gui);
+    player.FlareButtonGO = flares.button.object();
+    player.flareCountText = flares.count;
+    player.extraFlaresbtn =
+        button(gui.object(), "extraFlares", bottom(kThumb.x + 16, kThumb.y + 64, 32, 32),
+               {.face = theme::chip(), .icon = "plus"}, call(gui, &InGameGUI::OnClickExtraFlaresBtn));
+    buildObjectives(gui);
+    buildExtraFlaresOffer(gui);
+    buildCompletionPanel(gui);
+    return gui;
+}
+
+InGameGUI::MatchPanel buildMatchPanel(InGameGUI& gui, std::string name) {
+    Object& root = group(gui.object(), std::move(name));
+    root.setActive(false);
+    Label& clock = counter(root, "clock", 0, 88, "art/stopwatch", theme::kTitleSize);
+    const Button& exit =
+        button(root, "exit", kCornerButton, {.icon = "exit"}, call(gui, &InGameGUI::OnClickExitButton));
+    Look::of(root).enlist(InGameGUI::kExitFace, exit.image());
+
+    Object& warning =
+        panel(root, "quitWarning", top(120, -88, 96, 48), theme::plate(theme::kSurvival)).object();
+    warning.add<Animator>().define(Animator::kOnShow, animations::popIn());
+    label(warning, "text", fill(4), Texts::areYouSureString, kStrong);
+    return {root, clock, warning};
+}
+
+void buildTournamentScore(InGameGUI& gui) {
+    Object& root = *(gui.tournamentGo = group(gui.object(), "tournament"));
+    root.setActive(false);
+    gui.tscoreText = counter(root, "score", 0, 120, "art/trophy", theme::kTitleSize);
+    label(root, "caption", top(0, -62, 120, 16), Texts::ScoreString,
+          {.size = theme::kSmallSize, .bold = true, .onSky = true});
+}
+
+InGameGUI& buildModeDisplay(Engine& engine, PlayerManager& player) {
+    InGameGUI& gui = buildCommonParts(engine, "ModeDisplay");
+    const ThumbButton flares = buildFlareButton(gui);
+    player.FlareButtonNC = flares.button;
+    player.flareCountTextNC = flares.count;
+    gui.plusTimeText = floatingText<PlusTimerText>(gui.object(), "bonusSeconds", top(0, -72, 96, 32),
+                                                   theme::kTitleSize, theme::kGoodText.dark);
+    buildTournamentScore(gui);
+    gui.multiGo = buildMatchPanel(gui, "multiplayer");
+    gui.duelsGo = buildMatchPanel(gui, "duel");
+    return gui;
+}
+
+}  // namespace
+
+void buildDisplays(Engine& engine, GUIManager& gui, PlayerManager& player) {
+    gui.inGameGUIC = buildCareerDisplay(engine, player);
+    gui.inGameGUI = buildModeDisplay(engine, player);
+}
+
+}  // namespace skyrend

@@ -1,0 +1,83 @@
+#include "engine/effects/animator.h"
+#include "playfield/plus_texts.h"
+#include "run/objective_overlay.h"
+#include "scene/display/display_parts.h"
+#include "scene/widgets/objective_widgets.h"
+#include "text/localization_manager.h"
+
+namespace skyrend::display {
+namespace {
+
+using namespace ui;
+
+constexpr float kFirstRowY = -70;
+constexpr float kRowPitch = 25;
+constexpr float kRowHeight = 22;
+constexpr Themed<Color> kInk{kWhite, theme::kText.dark};
+
+Label& objectiveLabel(Object& parent, std::string name, Place place, TextStyle style) {
+    style.color = kInk;
+    Label& words = label(parent, std::move(name), place, {}, style);
+    Look::of(parent).enlist(InGameGUI::kObjectiveColor, words);
+    return words;
+}
+
+ObjectiveOverlay::Row buildRow(Object& rows, std::size_t index) {
+    const float y = kFirstRowY - kRowPitch * static_cast<float>(index);
+    Object& row = group(rows, "row" + std::to_string(index), top(-94, y, 148, kRowHeight));
+    auto& plate = row.add<Image>();
+    row.add<Animator>().define(ObjectiveOverlay::kComplete, animations::bump(1.15F));
+    const Place words = inset(24, 2, 8, 2);
+    return {plate, icon(row, "clock", left(13, 0, 14, 14)),
+            objectiveLabel(row, "name", words, {.size = theme::kSmallSize, .align = Align::left}),
+            objectiveLabel(row, "value", words,
+                           {.size = theme::kSmallSize, .bold = true, .align = Align::right})};
+}
+
+ObjectiveOverlay& buildOverlay(Object& screen) {
+    Object& rows = group(screen, "objectives");
+    auto& overlay = rows.add<ObjectiveOverlay>();
+    overlay.openFace = overlay.doneFace = theme::chip().light;
+    overlay.doneFace.fill = theme::kGoodText.light;
+    for (std::size_t i = 0; i < overlay.rows.size(); ++i) overlay.rows[i] = buildRow(rows, i);
+
+    overlay.objIndicatorGo = objectiveDots(screen, top(32, kFirstRowY, 0, 0));
+    Object& dots = overlay.objIndicatorGo->object();
+    dots.add<Animator>().define(ObjectiveOverlay::kScale, animations::bump(1.4F));
+    Look::of(screen).enlist(InGameGUI::kIndicatorFace, *dots.get<Image>());
+    return overlay;
+}
+
+void buildLevel(InGameGUI& gui) {
+    Look& look = Look::of(gui.object());
+    gui.levelbg = panel(gui.object(), "level", top(122, kFirstRowY, 92, kRowHeight), theme::chip());
+    gui.currentLevel = label(gui.levelbg->object(), "text", inset(6, 2, 6, 2), {},
+                             {.size = theme::kSmallSize, .bold = true, .color = kInk});
+    look.enlist(InGameGUI::kLevelFace, *gui.levelbg);
+    look.enlist(InGameGUI::kLevelColor, *gui.currentLevel);
+}
+
+/// A speech bubble that points up at the rows.
+Object& buildHint(Object& screen) {
+    const Face bubble{.fill = theme::kNavy, .radius = 16};
+    const Face tip{.fill = theme::kNavy, .radius = 3};
+    Object& hint = panel(screen, "hint", top(-16, -208, 304, 104), {bubble, bubble}).object();
+    hint.add<Animator>().define(Animator::kOnShow, animations::popIn());
+    panel(hint, "tip", top(-78, 0, 20, 20), {tip, tip}).object().rotation = 45;
+    objectiveLabel(hint, "text", inset(16, 8, 16, 8), kStrong).text =
+        LocalizationManager::objectiveOverlayPopupString;
+    return hint;
+}
+
+}  // namespace
+
+void buildObjectives(InGameGUI& gui) {
+    Object& screen = gui.object();
+    buildLevel(gui);
+    gui.objectiveOverlay = buildOverlay(screen);
+    floatingText<ObjectiveCompleteText>(screen, "announcement", centre(0, 128, 336, 28), theme::kHeadingSize,
+                                        theme::kGoodText.dark);
+    gui.overlayPopupGo = buildHint(screen);
+}
+
+}  // namespace skyrend::display
