@@ -15,7 +15,9 @@
 #include "menus/game_over_gui.h"
 #include "menus/main_menu_gui.h"
 #include "online/check_net_conn.h"
+#include "run/in_game_gui.h"
 #include "run/mission_manager.h"
+#include "run/objective_overlay.h"
 #include "scene/briefing/briefing.h"
 #include "scene/christmas/christmas_scene.h"
 #include "scene/competitions/competitions_scene.h"
@@ -69,7 +71,7 @@ void buildMainScene(Engine& engine) {
     buildLobbies(engine, gui);
     XmasLeaderboardData& christmasBoards = buildChristmasBoardData(engine);
     gui.christmasPreGameGUI = buildChristmasBriefing(engine, christmasBoards);
-    buildOptions(engine);
+    buildOptions(engine, gui.inGameGUIC->objectiveOverlay->object());
 
     // Results.
     gui.gameOverGUI = buildResults(engine);

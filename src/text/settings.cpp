@@ -124,7 +124,7 @@ void Settings::showControl() {
 
 void Settings::showOverlay() {
     const bool on = savedState().overlay;
-    if (overlayObj) overlayObj->setActive(on);
+    overlayObj->setActive(on);
     overlayImg->color = overlayImgColors.at(on ? 1 : 0);
     overlayStatusText->text = on ? Texts::onString : Texts::offString;
 }

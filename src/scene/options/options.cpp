@@ -92,10 +92,11 @@ void buildLowerButtons(Object& card, Settings& settings) {
 
 }  // namespace
 
-void buildOptions(Engine& engine) {
+void buildOptions(Engine& engine, Object& objectiveRows) {
     auto& settings = ui::group(engine.interface(), "Settings").add<Settings>();
     Object& screen = ui::screen(engine.interface(), "Options");
     settings.settingsGUI = screen;
+    settings.overlayObj = objectiveRows;
 
     const ui::Popup popup = ui::popup(screen, "popup", {328, 488}, "");
     popup.root.setActive(true);
