@@ -29,8 +29,17 @@ void tapWhenReady(GameDriver& game, std::string_view path) {
     game.tap(path);
 }
 
+void chooseMode(GameDriver& game, GameMode mode) {
+    constexpr float kGlideSeconds = 0.7F;
+    if (currentMode() == mode) return;
+    for (int turn = 0; turn < kGameModeCount && currentMode() != mode; ++turn) {
+        tapWhenReady(game, currentMode() < mode ? "MainMenu/next" : "MainMenu/previous");
+    }
+    game.wait(kGlideSeconds);
+}
+
 void takeOff(GameDriver& game, GameMode mode) {
-    ModeSelector::instance->SelectMode(static_cast<int>(mode));
+    chooseMode(game, mode);
     tapWhenReady(game, "MainMenu/play");
     tapWhenReady(game, mode == GameMode::career ? "Briefing/play" : "ModeBriefing/play");
 }
