@@ -27,12 +27,12 @@ public:
     Handle<Image> rankImg;
     Handle<Label> placeText, rewardInfoText, rewardCoinsText;
 
-    Handle<Object> rankingGo;
-    Handle<Label> resetText;
+    Handle<Object> rankingGo, noticeGo;
+    Handle<Label> resetText, noticeText;
     Handle<ScrollView> scrollRect;
     Handle<PlayerData> playerThis;
     Template playerData;
-    std::array<Themed<Color>, 3> rowBGColor{};
+    std::array<Themed<Face>, 3> rowBGColor{};
 
     // The boards word these two states differently.
     std::string connectingMessage, offlineMessage;
@@ -47,6 +47,8 @@ public:
     void showCountDown(int count, const std::string& message) const;
     /// A message over the retry button, if the panel was built with one.
     void showRetry(const std::string& message) const;
+    /// A message over the head of the ranking, whose rows stay.
+    void showNotice(const std::string& message) const;
 
     bool showsRanking() const { return rankingGo->isActive(); }
     /// What a state other than an award or a ranking says to the player.
@@ -56,7 +58,7 @@ private:
     void showOnly(const Object& part) const;
     void showMessage(const std::string& message, const std::string& picture) const;
     void showAward(const BoardRow& award, const std::string& scope) const;
-    void fill(const PlayerData& cells, const BoardRow& row, std::size_t color) const;
+    void showOwnRow(const BoardRows& rows) const;
 };
 
 }  // namespace skyrend

@@ -21,12 +21,17 @@ public:
     static constexpr Slot kSelectedTabFace{0}, kOtherTabFace{1, 5}, kAwardFace{2, 1}, kShopFace{3, 2},
         kHomeFace{4, 3}, kPlayFace{5, 4}, kPopupFace{6};
 
+    /// How far the page moves down on a notched screen.
+    static constexpr float kNotch = 24;
+
+    Handle<Object> page;  ///< the top bar, the tabs and their cards
     Handle<Label> playerCoinsText;
     std::array<Handle<Image>, 2> typeImgs;
     Handle<BoardClient> client;
     Handle<BoardPanel> board;
     Handle<RewardNotice> rewardPopup;
     Handle<Object> popupPanel;
+    Handle<Image> popupPanelImg;
     Handle<Label> popupPanelTitleText, popupPanelBodyText;
 
     void OnClickHome();
@@ -42,14 +47,16 @@ protected:
     void onCreate() override;
     void onShow() override;
     void onHide() override;
+    void onLateUpdate() override { showCoins(); }
 
     virtual void SetDetails(const BoardReply& reply) = 0;
 
     void selectTab(std::size_t tab);
     std::size_t selectedTab() const { return tab_; }
-    void showPopup(const std::string& title, const std::string& body) const;
+    void showPopup(const std::string& title, const std::string& body, const std::string& picture) const;
 
 private:
+    void SetupIPhoneX() const;
     void showCoins() const;
     void finishClaim(const Claim& claim) const;
 

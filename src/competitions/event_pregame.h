@@ -33,8 +33,7 @@ private:
     void SetDetails(const BoardReply& reply) override;
 
     void openTab(std::size_t tab);
-    /// Returns whether the period had run out and a new ladder began.
-    bool evaluateClock() const;
+    void showCountDown() const;
     void buildLadder() const;
 };
 

@@ -20,6 +20,10 @@ public:
     virtual void SetData(const BoardRow& row) const;
     /// For the copy of the player's row that stays under the list.
     virtual void markAsOwn() const;
+
+protected:
+    /// The cells that all boards fill alike.
+    void showStanding(const BoardRow& row) const;
 };
 
 /// A row of the Christmas board: it has its own planes, knows no countries, and shows every prize, even none.

@@ -25,7 +25,6 @@ private:
 
     void pressTab(std::size_t tab);
     void openTab(std::size_t tab);
-    void SetupIPhoneX() const;
 };
 
 }  // namespace skyrend

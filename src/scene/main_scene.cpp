@@ -69,6 +69,8 @@ void buildMainScene(Engine& engine) {
     gui.mainMenuGUI = buildMainMenu(engine);
     buildBriefings(engine, gui);
     buildLobbies(engine, gui);
+    gui.tournamentPregame = buildTournament(engine);
+    gui.eventsPregame = buildEvents(engine);
     XmasLeaderboardData& christmasBoards = buildChristmasBoardData(engine);
     gui.christmasPreGameGUI = buildChristmasBriefing(engine, christmasBoards);
     buildOptions(engine, gui.inGameGUIC->objectiveOverlay->object());

@@ -8,8 +8,11 @@ namespace {
 constexpr float kCardWidth = 304;
 constexpr float kInnerWidth = 264;
 
-Label& pictureAndMessage(Object& card, std::string pictureName, std::string message) {
-    picture(card, "picture", top(0, -100, 88, 88), std::move(pictureName));
+Image& illustration(Object& card, std::string pictureName) {
+    return picture(card, "picture", top(0, -100, 88, 88), std::move(pictureName));
+}
+
+Label& messageOn(Object& card, std::string message) {
     return label(card, "body", top(0, -184, kInnerWidth, 72), std::move(message), {.color = theme::kText});
 }
 
@@ -31,7 +34,7 @@ Popup popup(Object& parent, std::string name, Vec2 size, std::string title) {
 MessagePopup messagePopup(Object& parent, std::string name, std::string picture, Action ok) {
     const Popup made = popup(parent, std::move(name), {kCardWidth, 296}, {});
     Object& card = made.card.object();
-    return {made.root, made.card, made.title, pictureAndMessage(card, std::move(picture), {}),
+    return {made.root, made.card, made.title, illustration(card, std::move(picture)), messageOn(card, {}),
             button(card, "ok", bottom(0, 44, 160, 48),
                    {.face = theme::primary(), .text = LocalizationManager::PopupOkString}, std::move(ok))};
 }
@@ -42,7 +45,8 @@ CoinsPopup coinsPopup(Object& parent, std::string name, Action ok, Action buy, A
     const Popup made =
         popup(parent, std::move(name), {kCardWidth, hasVideo ? 352 : 296}, Texts::insufficientCoinsString);
     Object& card = made.card.object();
-    Label& body = pictureAndMessage(card, "art/coins-small", Texts::notEnoughCoinsInfo);
+    Image& coins = illustration(card, "art/coins-small");
+    Label& body = messageOn(card, Texts::notEnoughCoinsInfo);
 
     Button* videoButton = nullptr;
     if (hasVideo) {
@@ -53,7 +57,7 @@ CoinsPopup coinsPopup(Object& parent, std::string name, Action ok, Action buy, A
         button(card, "ok", bottom(-80, 44, 104, 48), {.text = Texts::PopupOkString}, std::move(ok));
     Button& buyButton = button(card, "buy", bottom(56, 44, 152, 48),
                                {theme::primary(), "coin", Texts::ShopFlaresBuyTextString}, std::move(buy));
-    return {{made.root, made.card, made.title, body, okButton}, buyButton, videoButton};
+    return {{made.root, made.card, made.title, coins, body, okButton}, buyButton, videoButton};
 }
 
 }  // namespace skyrend::ui

@@ -106,6 +106,7 @@ struct MessagePopup {
     Object& root;
     Image& card;
     Label& title;
+    Image& picture;
     Label& body;
     Button& ok;
 };

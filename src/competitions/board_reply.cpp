@@ -1,0 +1,39 @@
+#include "competitions/board_reply.h"
+
+#include "online/back_end.h"
+#include "online/json_helper.h"
+
+namespace skyrend {
+namespace {
+
+BoardRow readRow(const JsonRow& record, const std::string& awardIdKey) {
+    return {.award = record.text("award") == "yes",
+            .rank = record.integer("rank"),
+            .name = record.text("name"),
+            .country = record.text("country"),
+            .planeid = record.integer("planeid"),
+            .finalscore = record.integer("finalscore"),
+            .resets = record.text("resets"),
+            .winnings = record.integer("winnings"),
+            .tournamenttype = record.text("tournamenttype"),
+            .awardId = record.text(awardIdKey),
+            .player = record.text("player") == "yes"};
+}
+
+}  // namespace
+
+BoardReply BoardReply::read(const platform::HttpReply& reply, const std::string& awardIdKey) {
+    if (reply.failed()) return {State::unavailable};
+    if (reply.text == backend::kNullError) return {State::unknownPlayer};
+    if (reply.text == backend::kNoRecords) return {State::noScores};
+
+    const auto records = JsonHelper::FromJson(reply.text);
+    if (!records) return {State::unavailable};
+    if (records->empty()) return {State::noScores};
+
+    BoardRows rows;
+    for (const JsonRow& record : *records) rows.push_back(readRow(record, awardIdKey));
+    return {rows.front().award ? State::award : State::ranking, std::move(rows)};
+}
+
+}  // namespace skyrend
