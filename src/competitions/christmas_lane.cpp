@@ -18,7 +18,8 @@ constexpr Color kFar = rgb(0x6FA4FF, 0.1F);
 void ChristmasLane::draw(Painter& painter, DrawContext& context) {
     const Transform& toScreen = context.rootToScreen;
     const Rect view = engine().camera().view().grown(1);
-    painter.gradient({toScreen.apply({-kEdge, view.min.y}), toScreen.apply({kEdge, view.max.y})}, kNear, kFar);
+    painter.gradient({toScreen.apply({-kEdge, view.min.y}), toScreen.apply({kEdge, view.max.y})}, kNear,
+                     kFar);
 
     const auto first = static_cast<int>(std::round(view.min.y / kString.y));
     const auto last = static_cast<int>(std::round(view.max.y / kString.y));

@@ -61,7 +61,8 @@ bool EventCalendar::keepTime() {
 
 // The difference is unsigned, so a clock set back before the start of the period ends it.
 int EventCalendar::secondsLeft() const {
-    const std::uint64_t elapsed = (clock_.ticks() - state_.eventsRewardTime) / platform::Clock::kTicksPerSecond;
+    const std::uint64_t elapsed =
+        (clock_.ticks() - state_.eventsRewardTime) / platform::Clock::kTicksPerSecond;
     return elapsed < kPeriodSeconds ? kPeriodSeconds - static_cast<int>(elapsed) : 0;
 }
 

@@ -85,8 +85,9 @@ void EventPregame::openTab(std::size_t tab) {
 
 void EventPregame::showCountDown() const {
     const int left = calendar(engine()).secondsLeft();
-    eventEndsIn->text = fmt::format("{} {:02}{} {:02}{} {:02}{}", Texts::resetsIn, left / 3600 % 24,
-                                    Texts::hourString, left / 60 % 60, Texts::minString, left % 60, Texts::secString);
+    eventEndsIn->text =
+        fmt::format("{} {:02}{} {:02}{} {:02}{}", Texts::resetsIn, left / 3600 % 24, Texts::hourString,
+                    left / 60 % 60, Texts::minString, left % 60, Texts::secString);
 }
 
 void EventPregame::buildLadder() const {

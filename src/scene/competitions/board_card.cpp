@@ -1,8 +1,8 @@
 // The card of a board with its messages and its award, which fit a card of 296 by 280 units.
 
+#include "competitions/xmas_leaderboard_data.h"
 #include "engine/effects/animator.h"
 #include "engine/engine.h"
-#include "competitions/xmas_leaderboard_data.h"
 #include "scene/competitions/board_widgets.h"
 #include "scene/competitions/competitions_scene.h"
 #include "text/localization_manager.h"
@@ -22,11 +22,13 @@ void addInfo(BoardPanel& board, Action retry) {
     board.infoGo = info;
     board.infoImg = picture(info, "picture", kEmblem, "art/trophy");
     board.loading = spinner(info, "loading", centre(0, 40, 48, 48)).object();
-    board.countText = label(info, "count", kEmblem, "", {.size = 64, .bold = true, .color = theme::kGoldText});
+    board.countText =
+        label(info, "count", kEmblem, "", {.size = 64, .bold = true, .color = theme::kGoldText});
     board.infoText = label(info, "message", centre(0, -34, kTextWidth, 76), "");
     board.loading->setActive(false);
     if (!retry) return;
-    board.retryBtn = button(info, "postAgain", centre(0, -104, 96, 48), {.icon = "retry"}, std::move(retry)).object();
+    board.retryBtn =
+        button(info, "postAgain", centre(0, -104, 96, 48), {.icon = "retry"}, std::move(retry)).object();
     board.retryBtn->setActive(false);
 }
 
@@ -48,14 +50,16 @@ void addAward(BoardPanel& board, Action claim) {
     board.rewardInfoText = outsideLabel(award, "sentence", bottom(0, 136, kTextWidth, 36), kBody);
     Object& purse = panel(award, "purse", bottom(0, 96, 136, 40), theme::well()).object();
     picture(purse, "coin", left(24, 0, 28, 28), "art/coin");
-    board.rewardCoinsText = outsideLabel(purse, "winnings", inset(42, 4, 10, 4),
-                                         {.size = theme::kTitleSize, .bold = true, .color = theme::kGoldText});
+    board.rewardCoinsText =
+        outsideLabel(purse, "winnings", inset(42, 4, 10, 4),
+                     {.size = theme::kTitleSize, .bold = true, .color = theme::kGoldText});
 
     // The ring shows once the button that covers it is gone.
     spinner(award, "claiming", bottom(0, 40, 28, 28));
-    board.claimGo = button(award, "claim", bottom(0, 40, 184, 52),
-                           {theme::coloured(theme::kTimeAttack), "gift", Texts::claimString}, std::move(claim))
-                        .object();
+    board.claimGo =
+        button(award, "claim", bottom(0, 40, 184, 52),
+               {theme::coloured(theme::kTimeAttack), "gift", Texts::claimString}, std::move(claim))
+            .object();
 }
 
 }  // namespace

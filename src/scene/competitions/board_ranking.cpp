@@ -45,28 +45,33 @@ PlayerData& addCells(Object& row, Competition competition, const Themed<Face>& f
 void addHeadings(Object& ranking, Competition competition) {
     Object& line = group(ranking, "headings", {{0, 0.5F}, {0, -51}, {-2 * kMargin, 26}, {1, 0}});
     const auto heading = [&line](Place place, const std::string& words, Align align) {
-        label(line, "heading", place, words, {.size = 10, .bold = true, .align = align, .color = theme::kMutedText});
+        label(line, "heading", place, words,
+              {.size = 10, .bold = true, .align = align, .color = theme::kMutedText});
     };
     heading(left(24, 0, 48, 16), Texts::rank, Align::centre);
     heading(kNameColumn, Texts::playerid, Align::left);
     heading(kScoreColumn, Texts::ScoreString, Align::right);
     // Where there is no prize, the column gives the player's country.
     const bool hasCountries = competition != Competition::christmas;
-    heading(kPrizeColumn, hasCountries ? Texts::prize + "\n" + Texts::countryString : Texts::prize, Align::centre);
+    heading(kPrizeColumn, hasCountries ? Texts::prize + "\n" + Texts::countryString : Texts::prize,
+            Align::centre);
 }
 
 void addTimeLeft(BoardPanel& board, Object& ranking) {
     Object& pill = panel(ranking, "timeLeft", top(0, -22, 208, 26), theme::well()).object();
     icon(pill, "clock", left(16, 0, 16, 16), theme::kAccentText);
-    label(pill, "caption", inset(30, 2, 84, 2), Texts::resetsIn, {.align = Align::left, .color = theme::kMutedText});
-    board.resetText = outsideLabel(pill, "resets", right(-48, 0, 72, 20), {.bold = true, .align = Align::right});
+    label(pill, "caption", inset(30, 2, 84, 2), Texts::resetsIn,
+          {.align = Align::left, .color = theme::kMutedText});
+    board.resetText =
+        outsideLabel(pill, "resets", right(-48, 0, 72, 20), {.bold = true, .align = Align::right});
 }
 
 void addNotice(BoardPanel& board, Object& ranking) {
     const Place overHead{{0, 0.5F}, {0, -kHeadHeight / 2 - 3}, {-2 * kMargin, kHeadHeight - 8}, {1, 0}};
     Object& notice = panel(ranking, "notice", overHead, theme::well()).object();
     icon(notice, "warning", left(22, 0, 22, 22), theme::kBadText);
-    board.noticeText = label(notice, "message", inset(44, 2, 8, 2), "", {.size = theme::kSmallSize, .align = Align::left});
+    board.noticeText =
+        label(notice, "message", inset(44, 2, 8, 2), "", {.size = theme::kSmallSize, .align = Align::left});
     board.noticeGo = notice;
 }
 
@@ -94,7 +99,8 @@ void ranking(BoardPanel& board, Competition competition) {
     addHeadings(ranking, competition);
     addNotice(board, ranking);
 
-    board.scrollRect = scrollView(ranking, "list", inset(kMargin, kHeadHeight, kMargin, kOwnRowRoom), Axis::vertical);
+    board.scrollRect =
+        scrollView(ranking, "list", inset(kMargin, kHeadHeight, kMargin, kOwnRowRoom), Axis::vertical);
     board.rowBGColor = {theme::well(), oddRowFace(competition), theme::highlight()};
     board.playerData = [competition](Object& row) {
         row.name = "row";

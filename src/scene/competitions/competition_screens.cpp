@@ -75,7 +75,8 @@ void buildPage(Screen& gui, const Frame& frame) {
     buildBars(gui, frame);
     buildTabs(gui, frame);
     gui.client = screen.engine().world().addChild(screen.name + "Board").add<BoardClient>(frame.competition);
-    gui.board = ui::boardPanel(*gui.page, cardPlace(screen.engine()), frame.competition, ui::call(gui, &Screen::OnClickClaimReward));
+    gui.board = ui::boardPanel(*gui.page, cardPlace(screen.engine()), frame.competition,
+                               ui::call(gui, &Screen::OnClickClaimReward));
     Look::of(screen).enlist(Screen::kAwardFace, *gui.board->rankImg);
 }
 
@@ -117,7 +118,8 @@ Object& buildEvents(Engine& engine) {
         .title = Texts::eventChallengeTitleString,
         .message = Texts::ePregameMsg,
         .tabs = {{{"challengesTab", "calendar", Texts::eventString, ui::call(gui, &Gui::OnClickEvent)},
-                  {"boardTab", "leaderboard", Texts::leaderboardString, ui::call(gui, &Gui::OnClickLeaderboard)}}},
+                  {"boardTab", "leaderboard", Texts::leaderboardString,
+                   ui::call(gui, &Gui::OnClickLeaderboard)}}},
         .play = ui::call(gui, &Gui::OnClickPlay),
         .closePopup = ui::call(gui, &Gui::OnClickPopupOk)};
     buildPage(gui, frame);

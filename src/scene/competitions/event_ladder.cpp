@@ -40,7 +40,8 @@ Object& buildEventLadder(EventPregame& gui, ui::Place place) {
               {.bold = true, .align = Align::left});
     gui.eventEndsIn = ui::label(head, "countDown", ui::inset(68, 42, 0, 4), "",
                                 {.size = 13, .align = Align::left, .color = theme::kMutedText});
-    Object& badge = ui::panel(head, "badge", ui::right(-28, 11, 52, 28), theme::plate(theme::kEvents)).object();
+    Object& badge =
+        ui::panel(head, "badge", ui::right(-28, 11, 52, 28), theme::plate(theme::kEvents)).object();
     gui.progressText = ui::label(badge, "progress", ui::fill(2), "", ui::kStrong);
 
     gui.eventContent = ui::scrollView(card, "list", ui::inset(8, 76, 8, 10), Axis::vertical);
