@@ -33,7 +33,7 @@ void ChristmasInGameGUI::onCreate() {
 
 void ChristmasInGameGUI::onShow() {
     score = 0;
-    scoreText->text = "0";
+    scoreText->text = std::to_string(score);
     Settings::instance->controllerIndex = Settings::kDragSteering;
     pos = boundry->position.x;
     showCoins();
