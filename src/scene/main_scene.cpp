@@ -37,7 +37,7 @@ namespace {
 GUIManager& buildManagers(Engine& engine) {
     Object& managers = engine.world().addChild("Managers");
     managers.add<GameManager>();
-    managers.add<ModeSelector>();
+    ModeSelector::instance = managers.add<ModeSelector>();  // the main menu's builder hands it the cards
     managers.add<ScoreHandler>();
     managers.add<MissionManager>();
     managers.add<SoundsManager>(engine);
