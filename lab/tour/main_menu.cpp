@@ -1,0 +1,31 @@
+#include "lab/pilot/take_off.h"
+#include "lab/tour/tour.h"
+
+namespace skyrend::lab {
+
+void tourMainMenu(Tour& tour) {
+    GameDriver& newcomer = tour.start({.dailyBonus = true});
+    newcomer.waitFor("MainMenu/dailyBonus");
+    tour.shoot("menu-daily-bonus");
+    chooseMode(newcomer, GameMode::survival);
+    newcomer.wait(2);
+    tour.shoot("menu-locked");
+    newcomer.tap("MainMenu/play");
+    tour.shoot("menu-locked-popup");
+
+    GameSetup setup = seasonedPlayer(42);
+    setup.coins = 128'450;
+    GameDriver& game = tour.start(setup);
+    for (int page = 0; page < kGameModeCount; ++page) {
+        chooseMode(game, static_cast<GameMode>(page));
+        tour.shoot("menu-page-" + std::to_string(page));
+    }
+
+    constexpr double kUntilDecember = 190 * FakeClock::kDay;
+    game.clock().now += kUntilDecember;
+    game.restart();
+    game.waitFor("MainMenu/christmasNews");
+    tour.shoot("menu-christmas-news");
+}
+
+}  // namespace skyrend::lab

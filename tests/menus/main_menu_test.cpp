@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "flow/mode_selector.h"
+#include "flow/preference_keys.h"
+#include "flow/save_manager.h"
+#include "flow/score_handler.h"
+#include "lab/pilot/take_off.h"
+#include "run/mission_manager.h"
+#include "text/localization_manager.h"
+
+namespace skyrend::lab {
+namespace {
+
+using Texts = LocalizationManager;
+
+constexpr double kUntilDecember = 190 * FakeClock::kDay;
+
+TEST(MainMenu, PlayOpensTheChosenModeOrSaysWhichLevelOpensIt) {
+    const struct {
+        GameMode mode;
+        int level;
+        std::string screen;
+        const std::string* refusal = nullptr;
+    } cases[]{
+        {GameMode::career, 1, "Briefing"},
+        {GameMode::multiplayer, 1, "MultiLobby"},
+        {GameMode::tournament, 1, "Tournament"},
+        {GameMode::events, 1, "Events"},
+        {GameMode::duels, 1, "DuelLobby"},
+        {GameMode::survival, 3, "MainMenu/lockedMode", &Texts::PopupReachLevel4ToUnlockSurvivalString},
+        {GameMode::survival, 4, "ModeBriefing"},
+        {GameMode::timeattack, 6, "MainMenu/lockedMode", &Texts::PopupReachLevel7ToUnlockTimeAttackString},
+        {GameMode::timeattack, 7, "ModeBriefing"},
+    };
+    for (const auto& [mode, level, screen, refusal] : cases) {
+        SCOPED_TRACE(screen + " at level " + std::to_string(level));
+        GameDriver game{seasonedPlayer(level)};
+        chooseMode(game, mode);
+        game.tap("MainMenu/play");
+        EXPECT_TRUE(game.isShown(screen));
+        ASSERT_EQ(game.isShown("MainMenu"), refusal != nullptr);
+        if (!refusal) continue;
+        EXPECT_TRUE(game.showsText(*refusal));
+        EXPECT_FALSE(game.canTap("MainMenu/play"));
+        tapWhenReady(game, "lockedMode/ok");
+        EXPECT_TRUE(game.canTap("MainMenu/play"));
+    }
+}
+
+TEST(MainMenu, EachModeShowsItsOwnRecordAndOnlyAnUnfinishedCareerItsLevel) {
+    GameDriver game{seasonedPlayer(12)};
+    ScoreHandler& scores = *ScoreHandler::instance;
+    SaveState& state = savedState();
+    scores.highScore = 100;
+    state.multiWins = 101;
+    state.tournamentEntries = 102;
+    state.eventEntries = 103;
+    state.duelWins = 104;
+    scores.bestTime = 105;
+    scores.highScoreTA = 106;
+    game.frame();
+    EXPECT_EQ(game.text("MainMenu/level"), Texts::MainMenuLevelTextString + "12");
+
+    for (int page = 0; page < kGameModeCount; ++page) {
+        chooseMode(game, static_cast<GameMode>(page));
+        const std::string record = game.text("MainMenu/record");
+        EXPECT_NE(record.find(std::to_string(100 + page)), std::string::npos) << record;
+        EXPECT_EQ(game.isShown("MainMenu/levelBadge"), page == 0);
+    }
+
+    MissionManager::instance->freePlay = true;
+    chooseMode(game, GameMode::career);
+    EXPECT_FALSE(game.isShown("MainMenu/levelBadge"));
+    game.tap("MainMenu/play");
+    EXPECT_TRUE(game.isShown("Briefing"));
+}
+
+TEST(MainMenu, ItsButtonsLeadToTheirScreensAndTheBackKeyLeadsHome) {
+    GameDriver game{seasonedPlayer(12)};
+    for (const auto& [button, screen] :
+         {std::pair{"shop", "Hangar"}, {"buyCoins", "CoinShop"}, {"settings", "Options"}}) {
+        tapWhenReady(game, std::string{"MainMenu/"} + button);
+        EXPECT_TRUE(game.isShown(screen)) << screen;
+        game.back();
+        EXPECT_TRUE(game.waitUntil([&] { return game.canTap("MainMenu/play"); })) << screen;
+    }
+    game.tap("MainMenu/share");
+    game.wait(1);
+    EXPECT_NE(game.desktop().clipboard, "");
+    game.tap("MainMenu/tutorial");
+    EXPECT_TRUE(game.isShown("Tutorial"));
+}
+
+TEST(MainMenu, SoundStartsOnAndStaysOffOnceSwitchedOff) {
+    GameDriver game;
+    EXPECT_EQ(game.preferences().getString(keys::kSoundStatus), "true");
+    game.tap("MainMenu/sound");
+    EXPECT_EQ(game.audio().masterVolume(), 0);
+    game.audio().setMasterVolume(1);
+    game.restart();
+    EXPECT_EQ(game.audio().masterVolume(), 0);
+}
+
+TEST(MainMenu, TheDailyBonusMessageFadesAndNeverSticksWhenTheMenuIsLeft) {
+    GameDriver game{{.dailyBonus = true}};
+    game.waitFor("dailyBonus");
+    game.wait(2.8F);
+    EXPECT_EQ(game.text("dailyBonus"), Texts::vipDailyCoinsBonusString);
+    game.wait(0.4F);
+    EXPECT_FALSE(game.isShown("dailyBonus"));
+
+    game.clock().now += FakeClock::kDay;
+    game.restart();
+    game.waitFor("dailyBonus");
+    game.tap("MainMenu/play");
+    tapWhenReady(game, "Briefing/home");
+    game.waitFor("MainMenu");
+    EXPECT_FALSE(game.isShown("dailyBonus"));
+}
+
+TEST(MainMenu, TheChristmasNewsComesInDecemberUntilItIsAnswered) {
+    for (const std::string answer : {"close", "fly"}) {
+        GameDriver game{seasonedPlayer(12)};
+        const auto showsNewsAtStart = [&game] {
+            game.restart();
+            return game.waitUntil([&] { return game.isShown("christmasNews"); }, 1);
+        };
+        EXPECT_FALSE(showsNewsAtStart());
+        game.clock().now += kUntilDecember;
+        ASSERT_TRUE(showsNewsAtStart());
+        tapWhenReady(game, "christmasNews/" + answer);
+        EXPECT_EQ(game.isShown("ChristmasBriefing"), answer == "fly");
+        game.frame();
+        EXPECT_FALSE(showsNewsAtStart()) << answer;
+    }
+}
+
+TEST(MainMenu, RegistersTheDeviceOnceAStartWhenThePlayerHasAnIdentity) {
+    GameDriver game{seasonedPlayer(12)};
+    EXPECT_TRUE(game.http().postsTo("getdeviceid.php").empty());
+
+    savedState().tPlayerID = "player12345678";
+    savedState().tPlayerName = "Ann";
+    SaveManager::Instance->UpdateState();
+    game.restart();
+    game.tap("MainMenu/play");
+    tapWhenReady(game, "Briefing/home");
+    game.wait(1);
+    const auto posts = game.http().postsTo("getdeviceid.php");
+    ASSERT_EQ(posts.size(), 1U);
+    EXPECT_EQ(posts[0].form, (platform::Form{{"userid", "player12345678"},
+                                             {"playername", "Ann"},
+                                             {"platform", "android"},
+                                             {"appversion", "v1.0.2"},
+                                             {"devicetoken", ""}}));
+}
+
+TEST(PromoBanners, OneOnlineModeIsDrawnAtEachShowingAndItsBannerLeadsIntoIt) {
+    const std::map<std::string, std::pair<GameMode, std::string>> banners{
+        {"multiplayer", {GameMode::multiplayer, "MultiLobby"}},
+        {"tournament", {GameMode::tournament, "Tournament"}},
+        {"events", {GameMode::events, "Events"}},
+        {"duels", {GameMode::duels, "DuelLobby"}}};
+    GameDriver game{seasonedPlayer(12)};
+    std::set<std::string> seen;
+    for (int showing = 0; showing < 40 && seen.size() < banners.size(); ++showing) {
+        const auto isShown = [&](const auto& banner) { return game.isShown("banners/" + banner.first); };
+        ASSERT_EQ(std::ranges::count_if(banners, isShown), 1);
+        const auto& [name, target] = *std::ranges::find_if(banners, isShown);
+        seen.insert(name);
+        tapWhenReady(game, "banners/" + name);
+        tapWhenReady(game, target.second + "/home");
+        game.waitFor("MainMenu");
+        EXPECT_EQ(currentMode(), target.first);
+        EXPECT_NEAR(game.find("carousel/" + name)->worldPosition().x, 0, 0.01);
+    }
+    EXPECT_EQ(seen.size(), banners.size());
+}
+
+}  // namespace
+}  // namespace skyrend::lab
