@@ -37,7 +37,7 @@ void playUntil(GameDriver& game, double realSeconds) {
     while (game.engine().time().realNow < realSeconds) {
         pilot.flyUntil([] { return false; }, kSecondsBetweenPictures);
         game.engine().frame(0, true);
-        for (const char* onward : {"CareerDisplay/levelUp", "ContinueOffer/close", "Results/ok",
+        for (const char* onward : {"CareerDisplay/levelUp", "ContinueOffer/decline", "Results/ok",
                                    "Results/play", "Results/retry", "Briefing/play", "MainMenu/play"}) {
             if (!game.canTap(onward)) continue;
             game.tap(onward);

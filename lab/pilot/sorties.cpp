@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kLevelUp = "CareerDisplay/levelUp";
 constexpr std::string_view kPlayOn = "CareerDisplay/playOn";
-constexpr std::string_view kDecline = "ContinueOffer/close";
+constexpr std::string_view kDecline = "ContinueOffer/decline";
 
 bool isDown() {
     return !Plane::instance;

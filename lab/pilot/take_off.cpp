@@ -17,7 +17,6 @@ GameSetup seasonedPlayer(int level, std::uint64_t seed) {
             .record = [](SaveState& record) { record.showOverlayPopup = false; },
             .store =
                 [level](platform::Preferences& store) {
-                    store.setString(keys::kTutorialShown, "true");
                     if (level < kFlareLevel) return;
                     store.setString(keys::kFlaresBought, "true");
                     store.setInt(keys::kFlareCount, kFlaresAtUnlock);
@@ -42,6 +41,7 @@ void takeOff(GameDriver& game, GameMode mode) {
     chooseMode(game, mode);
     tapWhenReady(game, "MainMenu/play");
     tapWhenReady(game, mode == GameMode::career ? "Briefing/play" : "ModeBriefing/play");
+    if (game.isShown("Tutorial")) tapWhenReady(game, "Tutorial/skip");
 }
 
 void takeOffForChristmas(GameDriver& game) {

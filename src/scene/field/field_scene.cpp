@@ -24,7 +24,7 @@ SpawnInPlaneRadius& addSpawner(Object& spawners, Spawned type, DataNode tuning) 
     spawner.spawnRadius = tuning["radius"].number(1, 100);
     spawner.spawnSecondsOffset = tuning["delay"].number(0, 60);
     spawner.spawnWhenTaken = !tuning.has("interval");
-    spawner.spawnAtStart = !spawner.spawnWhenTaken;
+    spawner.spawnAtStart = false;  // a run opens with a moment of empty sky
     if (!spawner.spawnWhenTaken) spawner.secondsToSpawn = tuning["interval"].number(0.1F, 600);
     return spawner;
 }
