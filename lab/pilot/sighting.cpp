@@ -1,5 +1,6 @@
 #include "lab/pilot/sighting.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/random.h"
@@ -10,7 +11,7 @@
 #include "flow/player_manager.h"
 #include "playfield/follow_icons.h"
 #include "playfield/missile.h"
-#include "run/mission_manager.h"
+#include "run/objective.h"
 
 namespace skyrend::lab {
 namespace {
@@ -20,7 +21,7 @@ constexpr float kMisjudgedShare = 0.5F;  // of a speed or a turn rate, for each 
 // How much nearer than it is a prize counts when an objective asks for it.
 constexpr float kNeededPull = 4;
 
-/// What the career level still asks for. Elsewhere everything is welcome.
+/// What the career level or the challenge still asks for. Elsewhere everything is welcome.
 struct Needs {
     bool powers = true;
     bool flareKills = false;
@@ -29,13 +30,17 @@ struct Needs {
 };
 
 Needs needs() {
-    const MissionManager& missions = *MissionManager::instance;
-    if (modeInPlay() != GameMode::career || missions.freePlay) return {};
-    const auto [seconds, powers, flareKills, kills, coins] = missions.goalsOf(missions.playerLevel);
-    return {.powers = missions.powersCollected < powers,
-            .flareKills = missions.missilesDestroyByFlares < flareKills,
-            .kills = missions.missilesDestroyed < kills,
-            .coins = missions.coinPointsCollected < coins};
+    if (!runHasObjectives()) return {};
+    const Objectives objectives = runObjectives();
+    const auto isOpen = [&](ObjectiveKind kind) {
+        return std::ranges::any_of(objectives, [kind](const Objective& each) {
+            return each.kind == kind && each.progress < each.goal;
+        });
+    };
+    return {.powers = isOpen(ObjectiveKind::powerUpsCollection),
+            .flareKills = isOpen(ObjectiveKind::flaresHit),
+            .kills = isOpen(ObjectiveKind::evades),
+            .coins = isOpen(ObjectiveKind::coinCollection)};
 }
 
 /// Among those that are on screen or that an edge icon points at.

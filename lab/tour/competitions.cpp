@@ -1,0 +1,123 @@
+#include "lab/pilot/competitions.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "flow/save_state.h"
+#include "lab/pilot/pilot.h"
+#include "lab/pilot/take_off.h"
+#include "lab/tour/tour.h"
+
+namespace skyrend::lab {
+namespace {
+
+constexpr int kRivals = 60;
+constexpr int kOwnScore = 1'170;
+
+void fillBoard(GameDriver& game, const BoardNames& board) {
+    constexpr std::array kNames{"Maple", "Nightjar", "すばる", "Ласточка", "The Longest Name In The Sky",
+                                "바람"};
+    const int planes = &board == &kChristmas ? 3 : 46;
+    for (int i = 0; i < kRivals; ++i) {
+        postRival(game, board, fmt::format("{} {}", kNames[i % kNames.size()], i + 7), 1'200 - 20 * i,
+                  i * 13 % planes);
+    }
+    postOwnScore(game, board, kOwnScore);
+}
+
+void walkBoard(Tour& tour, const BoardNames& board, const std::string& name) {
+    GameDriver& game = tour.start(seasonedPlayer(1));
+    auto& answers = game.http().answers;
+    const auto reopen = [&](decltype(ScriptedHttp::answers) next) {
+        leaveBoard(game, board);
+        answers = std::move(next);
+        openBoard(game, board);
+    };
+
+    openBoard(game, board);
+    tour.shoot(name + "-no-scores");
+    reopen({{ScriptedHttp::kProbe, {.frames = 600}}});
+    tour.shoot(name + "-connecting");
+    reopen({{ScriptedHttp::kProbe, {.failed = true}}});
+    tour.shoot(name + "-offline");
+    reopen({{board.boardScript, {.text = "nullerror"}}});
+    tour.shoot(name + "-refused");
+    reopen({{board.boardScript, {.failed = true}}});
+    tour.shoot(name + "-error");
+
+    fillBoard(game, board);
+    reopen({});
+    tour.shoot(name + "-ranking");
+    if (&board == &kTournament) game.tap("countryTab");
+    game.drag({0, -100}, {0, 100}, 0.5F);
+    tour.shoot(name + "-scrolled");
+    if (&board == &kChristmas) {
+        reopen({{ScriptedHttp::kProbe, {.failed = true}}});
+        tour.shoot(name + "-stale");
+    }
+
+    game.clock().now += kWeek;
+    reopen({{board.claimScript, {.text = "updateerror"}}});
+    tour.shoot(name + "-award");
+    game.tap("claim");
+    tour.shoot(name + "-claim-failed");
+    tapWhenReady(game, board.screen + "/ok");
+    answers.clear();
+    tapWhenReady(game, "claim");
+    tour.shoot(name + "-claimed");
+}
+
+}  // namespace
+
+void tourTournament(Tour& tour) {
+    walkBoard(tour, kTournament, "tournament");
+
+    GameDriver& game = tour.start(seasonedPlayer(2));
+    openCompetition(game, GameMode::tournament);
+    game.tap("Tournament/play");
+    Pilot{game}.fly(12);
+    tour.shoot("tournament-run");
+    game.http().answers[kTournament.scoreScript] = {.failed = true, .frames = 90};
+    crashToResults(game);
+    tour.shoot("tournament-posting");
+    game.waitFor("Results/resend");
+    tour.shoot("tournament-post-failed");
+    game.http().answers.clear();
+    game.tap("Results/resend");
+    tour.shoot("tournament-posted");
+}
+
+void tourEvents(Tour& tour) {
+    walkBoard(tour, kEvents, "events");
+
+    GameDriver& game = tour.start(seasonedPlayer(1));
+    openCompetition(game, GameMode::events);
+    game.wait(1);
+    tour.shoot("events-ladder");
+    game.tap("Events/play");
+    Pilot{game}.fly(3);
+    tour.shoot("events-run");
+    game.tap("CareerDisplay/pause");
+    tour.shoot("events-pause");
+    game.back();
+    crashToResults(game);
+    tour.shoot("events-lost");
+    game.tap("Results/retry");
+
+    for (std::size_t done = 0; done < SaveState::kEventCount; ++done) {
+        if (done == 5) tour.shoot("events-halfway");
+        winChallenge(game);
+        if (done == 0) tour.shoot("events-won");
+        tapWhenReady(game, "Results/play");
+    }
+    tour.shoot("events-all-done");
+    game.tap("Events/play");
+    tour.shoot("events-refused-run");
+}
+
+void tourChristmasBoard(Tour& tour) {
+    walkBoard(tour, kChristmas, "christmas-board");
+}
+
+}  // namespace skyrend::lab

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include "app/built_in_http.h"
+#include "competitions/player_data.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "flow/save_manager.h"
+#include "flow/score_handler.h"
+#include "lab/pilot/competitions.h"
+#include "lab/pilot/take_off.h"
+#include "platform/posix/asset_folder.h"
+#include "run/in_game_gui.h"
+#include "shop/plane_icon.h"
+#include "text/localization_manager.h"
+
+namespace skyrend::lab {
+namespace {
+
+using Texts = LocalizationManager;
+using Words = std::vector<std::string>;
+
+const std::array kBoards{&kTournament, &kEvents, &kChristmas};
+
+std::vector<const PlayerData*> rowsShown(const GameDriver& game) {
+    std::vector<const PlayerData*> rows;
+    if (Object* list = game.find("board/list")) {
+        forEachShown(*list, [&](Object& each) {
+            if (const auto* row = each.get<PlayerData>()) rows.push_back(row);
+        });
+    }
+    return rows;
+}
+
+Words standings(const GameDriver& game) {
+    Words lines;
+    for (const PlayerData* row : rowsShown(game)) {
+        lines.push_back(row->rankText->text + " " + row->idText->text + " " + row->scoreText->text);
+    }
+    return lines;
+}
+
+/// From the tournament screen to the results of a run with that score.
+void flyTournament(GameDriver& game, int score) {
+    tapWhenReady(game, "Tournament/play");
+    game.waitFor("ModeDisplay");
+    InGameGUI::instance->tscore = score;
+    crashToResults(game);
+}
+
+/// From the main menu to the award for the first place of last week.
+void openAward(GameDriver& game, const BoardNames& board) {
+    openBoard(game, board);
+    postOwnScore(game, board, 10);
+    leaveBoard(game, board);
+    game.clock().now += kWeek;
+    openBoard(game, board);
+}
+
+TEST(Tournament, ARunIsRankedOnBothBoardsAndItsAwardsArePaidOnce) {
+    GameDriver game{seasonedPlayer(2)};
+    postRival(game, kTournament, "Ada", 500);
+    postRival(game, kTournament, "Grace", 100);
+    openBoard(game, kTournament);
+    EXPECT_FALSE(game.isShown("ownRow"));
+
+    const int coins = game.coins();
+    flyTournament(game, 403);
+    EXPECT_EQ(game.coins(), coins + 100);
+    EXPECT_EQ(game.text("Results/status"), Texts::scoreSubmittedTrackYourRankingOnMainMenu);
+    game.tap("Results/retry");
+    game.waitFor("Tournament/ranking");
+
+    const std::string me = savedState().tPlayerName;
+    for (const auto& [tab, prize] : {std::pair{"globalTab", "1500"}, {"countryTab", "300"}}) {
+        tapWhenReady(game, tab);
+        ASSERT_EQ(standings(game), (Words{"1. Ada 500", "2. " + me + " 403", "3. Grace 100"}));
+        EXPECT_NE(rowsShown(game)[1]->bgImg->face.fill, rowsShown(game)[0]->bgImg->face.fill);
+        EXPECT_EQ(game.text("ownRow/name"), me + " (" + Texts::youtext + ")");
+        EXPECT_EQ(game.text("ownRow/prize"), prize);
+    }
+
+    leaveBoard(game, kTournament);
+    game.clock().now += kWeek;
+    openBoard(game, kTournament);
+    const int beforeAwards = game.coins();
+    for (int award = 0; award < 2; ++award) {
+        tapWhenReady(game, "claim");
+        game.wait(0.5F);
+    }
+    EXPECT_EQ(game.coins(), beforeAwards + 1800);
+    EXPECT_TRUE(game.isShown("rewardPopup"));
+    game.wait(3);
+    EXPECT_FALSE(game.isShown("rewardPopup"));
+
+    game.restart();
+    openBoard(game, kTournament);
+    EXPECT_EQ(game.text("board/message"), Texts::noScoresInfo);
+    EXPECT_EQ(savedState().tournamentEntries, 2);
+}
+
+TEST(Tournament, AScoreThatDidNotArriveCanBeSentAgain) {
+    GameDriver game{seasonedPlayer(2)};
+    game.http().answers[ScriptedHttp::kAny] = {.failed = true};
+    openBoard(game, kTournament);
+    flyTournament(game, 40);
+    EXPECT_EQ(game.text("Results/status"), Texts::errorSubmittingScore);
+
+    game.http().answers.clear();
+    game.tap("Results/resend");
+    tapWhenReady(game, "Results/retry");
+    game.waitFor("ownRow");
+    EXPECT_EQ(game.text("ownRow/score"), "40");
+}
+
+TEST(Boards, PlayersOfASharedServiceSeeEachOtherButNotEachOthersIds) {
+    const FakeClock clock;
+    const auto service =
+        std::make_shared<BuiltInHttp>(clock, BuiltInHttp::Options{":memory:", platform::findAssetFolder()});
+    for (std::size_t player = 1; player <= 2; ++player) {
+        GameSetup setup = seasonedPlayer(2, player);
+        setup.server = service;
+        GameDriver game{setup};
+        openBoard(game, kTournament);
+        flyTournament(game, 100 * static_cast<int>(player));
+        game.tap("Results/home");
+        openCompetition(game, GameMode::events);
+        winChallenge(game);
+        game.tap("Results/home");
+
+        for (const BoardNames* board : {&kTournament, &kEvents}) {
+            openBoard(game, *board);
+            EXPECT_EQ(rowsShown(game).size(), player);
+            EXPECT_EQ(game.showsText("ID******"), player == 2);
+            leaveBoard(game, *board);
+        }
+    }
+}
+
+TEST(Boards, EveryReplyWithoutRowsEndsInAMessage) {
+    for (const BoardNames* board : kBoards) {
+        GameDriver game{seasonedPlayer(1)};
+        game.http().answers[ScriptedHttp::kProbe] = {.failed = true};
+        openBoard(game, *board);
+        EXPECT_EQ(game.text("board/message"),
+                  board == &kChristmas ? Texts::couldNotConnectString : Texts::tournamentNoInternetMsg);
+        EXPECT_TRUE(game.http().postsTo(board->boardScript).empty());
+
+        const std::pair<ScriptedHttp::Answer, std::string> cases[] = {
+            {{.failed = true}, Texts::tEmptyErrorMsg},
+            {{"nullerror"}, Texts::tNullErrorMsg},
+            {{""}, Texts::tEmptyErrorMsg},
+            {{"norecords"}, Texts::noScoresInfo},
+            {{"<html>"}, Texts::tEmptyErrorMsg},
+            {{"[]"}, Texts::noScoresInfo}};
+        for (const auto& [answer, message] : cases) {
+            SCOPED_TRACE(board->screen + ": " + answer.text.value_or("no answer"));
+            leaveBoard(game, *board);
+            game.http().answers = {{board->boardScript, answer}};
+            openBoard(game, *board);
+            EXPECT_EQ(game.text("board/message"), message);
+            EXPECT_FALSE(game.isShown("board/loading"));
+        }
+    }
+}
+
+TEST(Boards, ARowShowsItsPrizeOrElseItsCountryAndTrustsNoPlane) {
+    GameDriver game{seasonedPlayer(1)};
+    game.http().answers[kTournament.boardScript] = {R"([
+        {"tournamenttype": "global", "planeid": 13, "winnings": 50, "country": "NZ", "resets": "1d"},
+        {"tournamenttype": "global", "planeid": -1, "country": "JP", "resets": "2d"},
+        {"tournamenttype": "moon", "resets": "3d"}])"};
+    openBoard(game, kTournament);
+
+    const auto rows = rowsShown(game);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0]->coinImg->isShown() && !rows[0]->countryText->isLive());
+    EXPECT_TRUE(rows[0]->vehicleImg->hasExtraPart());
+    EXPECT_TRUE(!rows[1]->coinImg->isShown() && rows[1]->countryText->isLive());
+    EXPECT_EQ(rows[1]->vehicleImg->picture(), PlaneIcon::nullSprite);
+    EXPECT_EQ(game.text("resets"), "2d");
+
+    game.tap("countryTab");
+    EXPECT_EQ(game.text("board/message"), Texts::noScoresInfo);
+    game.tap("globalTab");
+    EXPECT_EQ(rowsShown(game).size(), 2);
+}
+
+TEST(Boards, AFullBoardIsDraggedToItsLastRow) {
+    GameDriver game{seasonedPlayer(1)};
+    for (int i = 0; i < 50; ++i) postRival(game, kTournament, std::to_string(i), 1000 - i);
+    openBoard(game, kTournament);
+    for (int swipe = 0; swipe < 10; ++swipe) game.drag({0, -100}, {0, 120});
+    game.wait(2);
+
+    const Object& list = *game.find("board/list");
+    const Object& last = rowsShown(game).at(49)->object();
+    EXPECT_NEAR(last.worldPosition().y - last.rectSize().y / 2,
+                list.worldPosition().y - list.rectSize().y / 2, 1);
+}
+
+TEST(Boards, AnAwardIsAddedToTheBalanceEvenAfterThePlayerHasLeft) {
+    for (const BoardNames* board : kBoards) {
+        SCOPED_TRACE(board->screen);
+        GameDriver game{seasonedPlayer(1)};
+        openAward(game, *board);
+        const int expected = game.coins() + 7 + std::stoi(game.text("winnings"));
+        game.http().answers[board->claimScript] = {.frames = 120};
+        game.tap("claim");
+        EXPECT_FALSE(game.isShown("claim"));
+        leaveBoard(game, *board);
+        ScoreHandler::instance->increaseSpecialPoints(7);
+        game.wait(3);
+        EXPECT_EQ(game.coins(), expected);
+        EXPECT_EQ(savedState().tournamentEntries, board == &kTournament ? 1 : 0);
+    }
+}
+
+TEST(Boards, AFailedClaimPaysNothingAndIsOfferedAgain) {
+    for (const BoardNames* board : kBoards) {
+        SCOPED_TRACE(board->screen);
+        GameDriver game{seasonedPlayer(1)};
+        openAward(game, *board);
+        const int coins = game.coins();
+        for (const auto& [reply, message] : {std::pair{"updateerror", Texts::errorAwardingCoins},
+                                             {"done\n", Texts::errorContactingServer}}) {
+            game.http().answers[board->claimScript] = {reply};
+            tapWhenReady(game, "claim");
+            game.wait(0.5F);
+            EXPECT_TRUE(game.showsText(message));
+            game.tap(board->screen + "/ok");
+        }
+        EXPECT_EQ(game.coins(), coins);
+    }
+}
+
+TEST(Boards, NegativeWinningsTakeNothing) {
+    GameDriver game{{.coins = 300}};
+    game.http().answers = {{kEvents.boardScript, {R"([{"award": "yes", "winnings": -50}])"}},
+                           {kEvents.claimScript, {"done"}}};
+    openBoard(game, kEvents);
+    const int coins = game.coins();
+    game.tap("claim");
+    game.waitFor("rewardPopup");
+    EXPECT_EQ(game.coins(), coins);
+}
+
+TEST(ChristmasBoard, ListsOnlyChristmasScoresAndKeepsThemWhenAReloadFails) {
+    GameDriver game{seasonedPlayer(1)};
+    postRival(game, kTournament, "Ada", 500);
+    postRival(game, kChristmas, "Noel", 70);
+    openBoard(game, kChristmas);
+    leaveBoard(game, kChristmas);
+    game.http().answers[kChristmas.boardScript] = {.failed = true};
+    openBoard(game, kChristmas);
+    EXPECT_EQ(standings(game), Words{"#1 Noel 70"});
+    EXPECT_EQ(game.text("notice"), Texts::tEmptyErrorMsg);
+}
+
+}  // namespace
+}  // namespace skyrend::lab

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "competitions/event_calendar.h"
+#include "flow/save_manager.h"
+#include "lab/pilot/competitions.h"
+#include "lab/pilot/take_off.h"
+#include "run/mission_manager.h"
+#include "run/objective.h"
+#include "text/localization_manager.h"
+
+namespace skyrend::lab {
+namespace {
+
+using Texts = LocalizationManager;
+
+/// A player at level 1, on the events screen.
+struct EventsDay : GameDriver {
+    EventsDay() : GameDriver(seasonedPlayer(1)) { openCompetition(*this, GameMode::events); }
+
+    void reopenAfter(double seconds) {
+        tapWhenReady(*this, "Events/home");
+        clock().now += seconds;
+        openCompetition(*this, GameMode::events);
+    }
+};
+
+TEST(Events, TenChallengesAreFlownAndPostedAndTheEleventhWaitsForTheNextDay) {
+    EventsDay game;
+    const int coins = game.coins();
+    for (std::size_t done = 0; done < SaveState::kEventCount; ++done) {
+        ASSERT_EQ(game.text("Events/progress"), std::to_string(done) + "/10");
+        EXPECT_EQ(std::ranges::count(savedState().allEvents, ""), 9 - done);
+        winChallenge(game);
+        EXPECT_EQ(game.text("Results/status"), Texts::eventPointsSubmittedTrackRank);
+        tapWhenReady(game, "Results/play");
+    }
+    EXPECT_EQ(game.coins(), coins + 1000);
+
+    game.restart();
+    openBoard(game, kEvents);
+    EXPECT_EQ(game.text("ownRow/score"), "100");
+    game.tap("challengesTab");
+    game.tap("Events/play");
+    EXPECT_TRUE(game.showsText(Texts::eventChallengeInfoString));
+    tapWhenReady(game, "popup/ok");
+
+    game.clock().now += FakeClock::kDay;
+    game.frame();
+    EXPECT_EQ(game.text("Events/progress"), "0/10");
+    winChallenge(game);
+    EXPECT_EQ(savedState().eventEntries, 11);
+}
+
+TEST(Events, TheLadderLastsADayOrUntilTheClockIsSetBack) {
+    EventsDay game;
+    winChallenge(game);
+    tapWhenReady(game, "Results/play");
+    const auto targets = savedState().allEvents;
+
+    game.reopenAfter(FakeClock::kDay - 5.5 * 60);
+    EXPECT_TRUE(game.text("countDown").starts_with("Resets In 00HR 05MIN ")) << game.text("countDown");
+    EXPECT_EQ(savedState().allEvents, targets);
+
+    game.reopenAfter(-FakeClock::kDay);
+    EXPECT_EQ(game.text("Events/progress"), "0/10");
+    game.wait(1);
+    EXPECT_TRUE(game.text("countDown").starts_with("Resets In 23HR 59MIN ")) << game.text("countDown");
+}
+
+TEST(Events, ACrashLosesTheChallengeUnlessItsTargetWasMet) {
+    EventsDay game;
+    const int coins = game.coins();
+    game.tap("Events/play");
+    crashToResults(game);
+    EXPECT_EQ(game.coins(), coins);
+    EXPECT_TRUE(game.showsText(Texts::GameOverEventLooseTextString));
+    game.tap("Results/retry");
+    EXPECT_EQ(game.text("Events/progress"), "0/10");
+
+    tapWhenReady(game, "Events/play");
+    meetChallenge();
+    game.wait(0.5F);
+    crashToResults(game);
+    tapWhenReady(game, "Results/play");
+    EXPECT_EQ(game.text("Events/progress"), "1/10");
+    EXPECT_EQ(game.coins(), coins + 100);
+    EXPECT_EQ(game.http().postsTo(kEvents.scoreScript).size(), 1);
+}
+
+TEST(Events, ChallengesOfEveryKindComeFromHigherLevelsUpTheLadder) {
+    struct Rung {
+        int number, firstLevel, lastLevel;
+    };
+    const GameDriver game;
+    for (const Rung rung : {Rung{3, 1, 20}, {4, 22, 40}, {6, 22, 40}, {7, 42, 100}}) {
+        std::set<std::pair<int, int>> possible;
+        for (int level = rung.firstLevel; level <= rung.lastLevel; ++level) {
+            for (const Objective& goal : levelObjectives(level))
+                possible.emplace(indexOf(goal.kind), goal.goal);
+        }
+        std::set<std::pair<int, int>> drawn;
+        for (int draw = 0; draw < 3000; ++draw) {
+            SaveState& state = savedState() = {};
+            state.checkEventNumber = rung.number;
+            EventCalendar{state, game.clock(), game.engine().random()}.drawCurrentChallenge();
+            drawn.emplace(state.eventIndex[0], std::stoi(state.allEvents[0]));
+        }
+        EXPECT_EQ(drawn, possible) << "challenge " << rung.number;
+    }
+}
+
+TEST(Events, ADamagedChallengeIsDrawnAfresh) {
+    struct Stored {
+        int number, kind;
+        const char* target;
+    };
+    const Stored cases[] = {{0, 0, "21"}, {11, 0, "21"}, {1, -1, "21"}, {1, 5, "21"},
+                            {1, 0, "x"},  {1, 0, "0"},   {1, 0, "-4"},  {1, 0, "99999"}};
+    EventsDay game;
+    SaveState& state = savedState();
+    for (const auto& [number, kind, target] : cases) {
+        SCOPED_TRACE(testing::Message() << number << ", " << kind << ", " << target);
+        state.checkEventNumber = number;
+        state.eventIndex[0] = kind;
+        state.allEvents[0] = target;
+        game.reopenAfter(0);
+        EXPECT_EQ(state.checkEventNumber, 1);
+        EXPECT_NE(state.allEvents[0], target);
+        EXPECT_TRUE(challengeObjective(0));
+    }
+}
+
+TEST(Events, TheChallengesTabCallsOffALoadOfTheBoard) {
+    EventsDay game;
+    game.http().answers[ScriptedHttp::kProbe] = {.frames = 30};
+    game.tap("boardTab");
+    game.tap("challengesTab");
+    game.wait(1);
+    EXPECT_TRUE(game.isShown("ladder"));
+    EXPECT_TRUE(game.http().postsTo(kEvents.boardScript).empty());
+}
+
+}  // namespace
+}  // namespace skyrend::lab
