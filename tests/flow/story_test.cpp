@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "flow/game_manager.h"
+#include "flow/plane.h"
+#include "flow/preference_keys.h"
+#include "flow/score_handler.h"
+#include "flow/timer.h"
+#include "lab/pilot/pilot.h"
+#include "lab/pilot/staging.h"
+#include "lab/pilot/take_off.h"
+#include "text/localization_manager.h"
+
+namespace skyrend::lab {
+namespace {
+
+void readTutorial(GameDriver& game) {
+    game.waitFor("Tutorial");
+    for (int page = 1; page < 9; ++page) tapWhenReady(game, "Tutorial/next");
+    game.tap("Tutorial/continue");
+}
+
+void winLevel(GameDriver& game) {
+    Pilot{game}.flyUntil([&] { return game.isShown("CareerDisplay/levelUp") || !Plane::instance; }, 120);
+    tapWhenReady(game, "CareerDisplay/levelUp");
+    game.waitFor("Results");
+}
+
+void getShotDown(GameDriver& game) {
+    game.waitUntil([] { return !Plane::instance->isInvulnerable; }, 20);
+    stageMissile(game, 0, {0, 0.2F}, 0);
+    game.waitFor("ContinueOffer");
+}
+
+TEST(Story, ANewPlayerWinsALevelLosesTheNextAndFindsItAllAgain) {
+    GameDriver game({.dailyBonus = true});
+    game.waitFor("MainMenu/dailyBonus");
+    takeOff(game);
+    readTutorial(game);
+    winLevel(game);
+    EXPECT_TRUE(game.isShown("Results/unlocks"));
+    const int coinsAfterWin = game.coins();
+    EXPECT_GT(coinsAfterWin, 500);
+
+    tapWhenReady(game, "Results/play");
+    tapWhenReady(game, "Briefing/play");
+    ASSERT_TRUE(Pilot{game}.flyUntil([] { return Timer::instance->timer > 11; }, 30));
+    getShotDown(game);
+    const int coinsAtOffer = game.coins();
+    tapWhenReady(game, "ContinueOffer/pay");
+    EXPECT_EQ(game.coins(), coinsAtOffer - 50);
+    getShotDown(game);
+    tapWhenReady(game, "ContinueOffer/decline");
+    game.waitFor("Results/retry");
+    const int coins = game.coins();
+    const int best = ScoreHandler::instance->highScore;
+
+    game.restart();
+    game.wait(2);
+    EXPECT_EQ(game.coins(), coins);
+    EXPECT_EQ(game.preferences().getInt(keys::kPlayerLevel), 2);
+    EXPECT_GT(best, 0);
+    EXPECT_EQ(ScoreHandler::instance->highScore, best);
+    takeOff(game);
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("Tutorial"));
+}
+
+TEST(Story, SurvivalOpensAtLevelFourAndTimeAttackAtLevelSeven) {
+    for (const auto& [mode, level] : {std::pair{GameMode::survival, 4}, {GameMode::timeattack, 7}}) {
+        SCOPED_TRACE(level);
+        GameDriver game{seasonedPlayer(level - 1)};
+        chooseMode(game, mode);
+        game.tap("MainMenu/play");
+        tapWhenReady(game, "MainMenu/lockedMode/ok");
+
+        takeOff(game);
+        winLevel(game);
+        EXPECT_TRUE(game.isShown("Results/unlocks/mode"));
+        tapWhenReady(game, "Results/home");
+        takeOff(game, mode);
+        EXPECT_TRUE(game.isShown("ModeDisplay"));
+    }
+}
+
+}  // namespace
+}  // namespace skyrend::lab
