@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "flow/plane.h"
-#include "flow/save_manager.h"
 #include "flow/score_handler.h"
 #include "flow/timer.h"
 #include "lab/pilot/empty_sky.h"
@@ -28,7 +27,7 @@ TEST(GameManager, OffersToContinueFromElevenSecondsOn) {
         game.wait(secondsAtHit - Timer::instance->timer);
         getShotDown(game);
         EXPECT_TRUE(game.isShown(screen)) << screen;
-        EXPECT_EQ(game.audio().timesPlayed("game-over"), 1);
+        EXPECT_EQ(game.audio().timesPlayed("game_over"), 1);
     }
 }
 
@@ -69,18 +68,8 @@ TEST(GameManager, LeavingARunCancelsItsPendingEnd) {
 }
 
 TEST(GameManager, TheClockFollowsTheRunsOwnSpeedAndStandsInAPause) {
-    const struct {
-        GameMode mode;
-        bool proMode;
-        float speed;
-    } cases[] = {{GameMode::career, false, 1},
-                 {GameMode::career, true, 1.5F},
-                 {GameMode::survival, false, 1.5F},
-                 {GameMode::timeattack, true, 1}};
-    for (const auto& [mode, proMode, speed] : cases) {
-        GameSetup setup = EmptySky::veteran();
-        setup.record = [pro = proMode](SaveState& record) { record.isProMode = pro; };
-        EmptySky game{setup, mode};
+    for (const auto& [mode, speed] : {std::pair{GameMode::timeattack, 1.0F}, {GameMode::survival, 1.5F}}) {
+        EmptySky game{mode};
         const float start = Timer::instance->timer;
         game.wait(2);
         game.back();

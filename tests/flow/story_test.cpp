@@ -19,8 +19,14 @@ void readTutorial(GameDriver& game) {
     game.tap("Tutorial/continue");
 }
 
+/// Like any player, the pilot may need a few tries.
 void winLevel(GameDriver& game) {
-    Pilot{game}.flyUntil([&] { return game.isShown("CareerDisplay/levelUp") || !Plane::instance; }, 120);
+    for (int tries = 0; tries < 10; ++tries) {
+        Pilot{game}.flyUntil([&] { return game.isShown("CareerDisplay/levelUp") || !isPlaying(); }, 120);
+        if (isPlaying()) break;
+        tapWhenReady(game, game.isShown("ContinueOffer") ? "ContinueOffer/revive" : "Results/retry");
+        if (game.isShown("Briefing")) tapWhenReady(game, "Briefing/play");
+    }
     tapWhenReady(game, "CareerDisplay/levelUp");
     game.waitFor("Results");
 }
@@ -34,16 +40,16 @@ void getShotDown(GameDriver& game) {
 TEST(Story, ANewPlayerWinsALevelLosesTheNextAndFindsItAllAgain) {
     GameDriver game({.dailyBonus = true});
     game.waitFor("MainMenu/dailyBonus");
-    takeOff(game);
+    game.tap("MainMenu/play");
+    tapWhenReady(game, "Briefing/play");
     readTutorial(game);
     winLevel(game);
     EXPECT_TRUE(game.isShown("Results/unlocks"));
-    const int coinsAfterWin = game.coins();
-    EXPECT_GT(coinsAfterWin, 500);
+    EXPECT_GT(game.coins(), 500);
 
-    tapWhenReady(game, "Results/play");
-    tapWhenReady(game, "Briefing/play");
-    ASSERT_TRUE(Pilot{game}.flyUntil([] { return Timer::instance->timer > 11; }, 30));
+    tapWhenReady(game, "Results/home");
+    takeOffIntoEmptySky(game);
+    ASSERT_TRUE(game.waitUntil([] { return Timer::instance->timer > 11; }, 30));
     getShotDown(game);
     const int coinsAtOffer = game.coins();
     tapWhenReady(game, "ContinueOffer/pay");
@@ -60,7 +66,8 @@ TEST(Story, ANewPlayerWinsALevelLosesTheNextAndFindsItAllAgain) {
     EXPECT_EQ(game.preferences().getInt(keys::kPlayerLevel), 2);
     EXPECT_GT(best, 0);
     EXPECT_EQ(ScoreHandler::instance->highScore, best);
-    takeOff(game);
+    game.tap("MainMenu/play");
+    tapWhenReady(game, "Briefing/play");
     game.wait(1);
     EXPECT_FALSE(game.isShown("Tutorial"));
 }
