@@ -34,6 +34,21 @@ Animation swaying() {
     return {kSeconds, pose, true};
 }
 
+/// The title in its rays, and the bank of cloud that the lowest buttons stand on.
+void buildScenery(Gui& gui) {
+    constexpr float kSecondsPerTurn = 90;
+    constexpr Themed<Color> kRaysTint{rgb(0xFFFFFF, 0.5F), rgb(0x7FA8FF, 0.25F)};
+    constexpr Themed<Color> kCloudTint{rgb(0xF1F8FF), rgb(0x17233F)};
+    Object& screen = gui.object();
+    ui::panel(screen, "rays", ui::centre(0, 168, 380, 380), theme::picture("art/rays", kRaysTint))
+        .object()
+        .add<Animator>()
+        .define(Animator::kOnShow, animations::spin(kSecondsPerTurn));
+    gui.Logo = ui::picture(screen, "logo", ui::centre(0, 172, 290, 116), Texts::titlePicture(false));
+    gui.Logo->object().add<Animator>().define(Animator::kOnShow, swaying());
+    ui::panel(screen, "clouds", ui::bottom(0, 79, 364, 162), theme::picture("art/cloud-bank", kCloudTint));
+}
+
 /// The notched layout gives the bar's buttons unlike heights; a seat `lift` higher keeps each in line.
 Button& seatedButton(Object& bar, std::string name, float x, float lift, std::string icon,
                      ui::Action action) {
@@ -91,7 +106,7 @@ void buildSides(Gui& gui) {
 void buildRecordLine(Gui& gui, Object& modes) {
     const Face ground{.fill = rgb(0x0B1730, 0.92F), .radius = 12};
     Label& line =
-        ui::panel(modes, "record", ui::centre(0, 54, 200, 24), {ground, ground}).object().add<Label>();
+        ui::panel(modes, "record", ui::centre(0, 53, 184, 24), {ground, ground}).object().add<Label>();
     line.size = theme::kBodySize;
     line.bold = line.hasTags = true;
     line.color = kWhite;
@@ -99,16 +114,17 @@ void buildRecordLine(Gui& gui, Object& modes) {
 }
 
 void buildActions(Gui& gui) {
-    Object& row = ui::group(gui.object(), "actions", ui::bottom(0, 112, 0, 0));
+    Object& row = ui::group(gui.object(), "actions", ui::bottom(0, 116, 0, 0));
     Look& look = Look::of(row);
     look.enlist(Gui::kLeaderboardFace,
                 ui::button(row, "leaderboard", ui::centre(-136, 0, 64, 56), {.icon = "leaderboard"},
                            ui::call(gui, &Gui::OnLeaderboardButtonClick))
                     .image());
-    look.enlist(Gui::kStartFace,
-                ui::button(row, "play", ui::centre(0, 0, 184, 64), {theme::primary(), "play"},
-                           ui::call(gui, &Gui::OnPlayButtonClick))
-                    .image());
+    Button& play = ui::button(row, "play", ui::centre(0, 0, 184, 60), {theme::primary()},
+                              ui::call(gui, &Gui::OnPlayButtonClick));
+    ui::icon(play.object(), "play", ui::centre(-42, 2, 32, 32));
+    ui::label(play.object(), "caption", ui::centre(20, 3, 88, 36), Texts::playString, ui::kTitle);
+    look.enlist(Gui::kStartFace, play.image());
     look.enlist(Gui::kShopFace, ui::button(row, "shop", ui::centre(136, 0, 64, 56), {.icon = "hangar"},
                                            ui::call(gui, &Gui::OnShopButtonClick))
                                     .image());
@@ -116,7 +132,8 @@ void buildActions(Gui& gui) {
 
 void buildFooter(Gui& gui) {
     const auto style = [](Align align) {
-        return ui::TextStyle{.size = theme::kSmallSize, .bold = true, .align = align, .color = theme::kText};
+        return ui::TextStyle{
+            .size = theme::kSmallSize, .bold = true, .align = align, .color = theme::kMutedText};
     };
     gui.gamesPlayedText = ui::label(gui.object(), "gamesPlayed", ui::bottom(-64, 11, 200, 14),
                                     Texts::menuGamesPlayedString, style(Align::left));
@@ -130,16 +147,15 @@ MainMenuGUI& buildMainMenu(Engine& engine) {
     auto& gui = screen.add<Gui>();
     screen.add<Animator>().define(Animator::kOnShow, animations::fadeIn());
 
-    gui.Logo = ui::picture(screen, "logo", ui::centre(0, 172, 290, 116), Texts::titlePicture(false));
-    gui.Logo->object().add<Animator>().define(Animator::kOnShow, swaying());
+    buildScenery(gui);
     buildTopBar(gui);
     buildSides(gui);
 
-    Object& modes = ui::group(screen, "modes", ui::bottom(0, 200, 360, 88));
+    Object& modes = ui::group(screen, "modes", ui::bottom(0, 208, 360, 88));
     SnapScroll& carousel = buildModeCarousel(modes);
     buildRecordLine(gui, modes);
     buildActions(gui);
-    PromoBanners& banners = buildPromoBanners(screen, ui::bottom(0, 46, 336, 52), carousel);
+    PromoBanners& banners = buildPromoBanners(screen, ui::bottom(0, 50, 336, 52), carousel);
     buildFooter(gui);
     buildMenuMessages(gui, banners);
     return gui;

@@ -43,7 +43,8 @@ void buildChristmasNews(Gui& gui, PromoBanners& banners) {
     ui::label(card, "body", ui::top(0, -252, 264, 72), Texts::menuChristmasNewsBody, {.color = theme::kText});
     ui::button(card, "close", ui::bottom(-80, 44, 104, 48), {.text = Texts::closeString},
                ui::call(gui, &Gui::OnClickBannerCloseBtn));
-    ui::button(card, "fly", ui::bottom(56, 44, 152, 48), {theme::primary(), "play", Texts::playString},
+    ui::button(card, "fly", ui::bottom(56, 44, 152, 48),
+               {.face = theme::primary(), .text = Texts::playString},
                ui::call(banners, &PromoBanners::OnClickHalloween));
     gui.newUpdatePopup = popup.root;
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kCardRadius = 18;
 constexpr float kDotSpacing = 14;
+constexpr Themed<Color> kTagLineColor{rgb(0x0B1730), theme::kText.dark};
 
 /// The mode picker tints these faces, and fills in the cards' words.
 void giveFaces(ModeSelector& selector) {
@@ -25,13 +26,13 @@ ModeSelector::Card buildCard(Object& pages, GameMode mode) {
     ModeSelector::Card card{.color = art.color};
     Object& plate = ui::group(ui::group(pages, art.name), "plate", ui::centre(0, 0, 256, 72));
     card.plate = plate.add<Image>();
-    ui::picture(plate, "picture", ui::left(38, 1, 66, 66), art.picture);
-    card.name = ui::label(plate, "name", ui::inset(74, 4, 8, 38), "",
+    const Face halo{.fill = rgb(0xFFFFFF, 0.22F), .radius = kCardRadius - 5};
+    ui::panel(plate, "halo", ui::left(38, 0, 64, 60), {halo, halo});
+    ui::picture(plate, "picture", ui::left(38, 0, 58, 58), art.picture);
+    card.name = ui::label(plate, "name", ui::inset(76, 6, 10, 36), "",
                           {.size = theme::kTitleSize, .bold = true, .onSky = true});
-
-    const Face strip{.fill = rgb(0x0B1730, 0.62F), .radius = 11};
-    Object& tag = ui::panel(plate, "tag", ui::inset(74, 36, 7, 6), {strip, strip}).object();
-    card.tagLine = ui::label(tag, "tagLine", ui::inset(6, 1, 6, 1), "", {.size = theme::kSmallSize});
+    card.tagLine = ui::label(plate, "tagLine", ui::inset(76, 35, 10, 6), "",
+                             {.size = theme::kSmallSize, .bold = true, .color = kTagLineColor});
     if (mode == GameMode::survival || mode == GameMode::timeattack) {
         card.lock = ui::picture(plate, "lock", ui::left(54, -14, 40, 40), "art/lock").object();
     }
@@ -47,7 +48,7 @@ Object& buildArrow(Object& parent, std::string name, float x, std::string icon) 
 
 void buildDots(Object& parent, SnapScroll& carousel) {
     Object& dots =
-        ui::panel(parent, "dots", ui::centre(0, -46, kDotSpacing * kGameModeCount + 8, 12), theme::chip())
+        ui::panel(parent, "dots", ui::centre(0, -47, kDotSpacing * kGameModeCount + 8, 12), theme::chip())
             .object();
     for (int page = 0; page < kGameModeCount; ++page) {
         const float x = (static_cast<float>(page) - (kGameModeCount - 1) / 2.0F) * kDotSpacing;
