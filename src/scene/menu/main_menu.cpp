@@ -40,11 +40,13 @@ void buildScenery(Gui& gui) {
     constexpr Themed<Color> kRaysTint{rgb(0xFFFFFF, 0.5F), rgb(0x7FA8FF, 0.25F)};
     constexpr Themed<Color> kCloudTint{rgb(0xF1F8FF), rgb(0x17233F)};
     Object& screen = gui.object();
-    ui::panel(screen, "rays", ui::centre(0, 168, 380, 380), theme::picture("art/rays", kRaysTint))
+    // Of a taller screen's extra height, the title leaves most beneath it.
+    Object& title = ui::group(screen, "title", {.anchor = {0, 0.3F}, .position = {0, -192}});
+    ui::panel(title, "rays", ui::centre(0, 168, 380, 380), theme::picture("art/rays", kRaysTint))
         .object()
         .add<Animator>()
         .define(Animator::kOnShow, animations::spin(kSecondsPerTurn));
-    gui.Logo = ui::picture(screen, "logo", ui::centre(0, 172, 290, 116), Texts::titlePicture(false));
+    gui.Logo = ui::picture(title, "logo", ui::centre(0, 172, 290, 116), Texts::titlePicture(false));
     gui.Logo->object().add<Animator>().define(Animator::kOnShow, swaying());
     ui::panel(screen, "clouds", ui::bottom(0, 79, 364, 162), theme::picture("art/cloud-bank", kCloudTint));
 }

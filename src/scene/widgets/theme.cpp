@@ -73,7 +73,9 @@ Themed<Face> highlight() {
 }
 
 Themed<Face> chip() {
-    return surface({.radius = kPill}, {rgb(0x0F2547, 0.74F), rgb(0x26365C, 0.82F)}, {kWhite, kWhite});
+    // At night a chip is as dark as the sky, and needs an edge.
+    return {{.fill = rgb(0x0F2547, 0.74F), .radius = kPill},
+            {.fill = rgb(0x1E2C4E), .radius = kPill, .edge = rgb(0x3F5486), .outline = 1}};
 }
 
 Themed<Face> plate(Color color) {
