@@ -121,7 +121,7 @@ TEST(MainMenu, TheDailyBonusMessageFadesAndNeverSticksWhenTheMenuIsLeft) {
 }
 
 TEST(MainMenu, TheChristmasNewsComesInDecemberUntilItIsAnswered) {
-    for (const std::string answer : {"close", "fly"}) {
+    for (const std::string answer : {"close", "fly", "back key"}) {
         GameDriver game{seasonedPlayer(12)};
         const auto showsNewsAtStart = [&game] {
             game.restart();
@@ -130,7 +130,7 @@ TEST(MainMenu, TheChristmasNewsComesInDecemberUntilItIsAnswered) {
         EXPECT_FALSE(showsNewsAtStart());
         game.clock().now += kUntilDecember;
         ASSERT_TRUE(showsNewsAtStart());
-        tapWhenReady(game, "christmasNews/" + answer);
+        answer == "back key" ? game.back() : tapWhenReady(game, "christmasNews/" + answer);
         EXPECT_EQ(game.isShown("ChristmasBriefing"), answer == "fly");
         game.frame();
         EXPECT_FALSE(showsNewsAtStart()) << answer;
