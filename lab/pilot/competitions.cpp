@@ -81,7 +81,7 @@ void winChallenge(GameDriver& game) {
 void crashToResults(GameDriver& game) {
     Plane::instance->Explode();
     game.waitUntil([&] { return game.isShown("Results") || game.isShown("ContinueOffer"); });
-    if (game.isShown("ContinueOffer")) tapWhenReady(game, "ContinueOffer/close");
+    if (game.isShown("ContinueOffer")) tapWhenReady(game, "ContinueOffer/decline");
     game.waitFor("Results");
     game.wait(kSettleSeconds);
 }

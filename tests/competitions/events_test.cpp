@@ -6,6 +6,7 @@
 #include "competitions/event_calendar.h"
 #include "flow/save_manager.h"
 #include "lab/pilot/competitions.h"
+#include "lab/pilot/pilot.h"
 #include "lab/pilot/take_off.h"
 #include "run/mission_manager.h"
 #include "run/objective.h"
@@ -112,6 +113,33 @@ TEST(Events, ChallengesOfEveryKindComeFromHigherLevelsUpTheLadder) {
     }
 }
 
+/// Whether the pilot, at level 1, meets the highest target of that kind. Flares come with the flare plane.
+bool pilotMeetsHardest(ObjectiveKind kind, std::uint64_t seed) {
+    const bool needsFlares = kind == ObjectiveKind::flaresHit;
+    GameSetup setup = seasonedPlayer(1, seed);
+    if (needsFlares) setup.plane = "Drone";
+    GameDriver game{setup};
+    SaveState& state = savedState();
+    state.flarePlaneSelected = needsFlares;
+    state.eventIndex[0] = static_cast<int>(kind);
+    state.allEvents[0] = std::to_string(std::ranges::max(MissionManager::instance->goalTable(indexOf(kind))));
+    openCompetition(game, GameMode::events);
+    game.tap("Events/play");
+    Pilot{game, {.seed = seed}}.fly(240);
+    return countDone(runObjectives()) == 1;
+}
+
+TEST(Events, TheHardestChallengeOfEachKindCanBeWonAtLevelOne) {
+    constexpr std::uint64_t kAttempts = 40;
+    for (std::size_t kind = 0; kind < kObjectiveKinds; ++kind) {
+        bool won = false;
+        for (std::uint64_t seed = 1; seed <= kAttempts && !won; ++seed) {
+            won = pilotMeetsHardest(static_cast<ObjectiveKind>(kind), seed);
+        }
+        EXPECT_TRUE(won) << "kind " << kind;
+    }
+}
+
 TEST(Events, ADamagedChallengeIsDrawnAfresh) {
     struct Stored {
         int number, kind;
@@ -130,6 +158,20 @@ TEST(Events, ADamagedChallengeIsDrawnAfresh) {
         EXPECT_EQ(state.checkEventNumber, 1);
         EXPECT_NE(state.allEvents[0], target);
         EXPECT_TRUE(challengeObjective(0));
+    }
+}
+
+TEST(Events, TheCoinScreenAndTheHangarLeadBackToTheCompetition) {
+    for (const auto& [mode, screen] :
+         {std::pair{GameMode::events, kEvents.screen}, {GameMode::tournament, kTournament.screen}}) {
+        GameDriver game{seasonedPlayer(1)};
+        openCompetition(game, mode);
+        game.tap(screen + "/buyCoins");
+        tapWhenReady(game, "CoinShop/home");
+        tapWhenReady(game, screen + "/shop");
+        EXPECT_FALSE(game.isShown(screen));
+        tapWhenReady(game, "Hangar/play");
+        EXPECT_TRUE(game.isShown(screen));
     }
 }
 

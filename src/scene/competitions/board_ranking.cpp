@@ -14,7 +14,7 @@ constexpr float kMargin = 8;
 constexpr float kHeadHeight = 64;
 constexpr float kOwnRowRoom = BoardPanel::kRowHeight + 2 * kMargin;
 
-constexpr Place kNameColumn = inset(78, 4, 126, 4);
+constexpr Place kNameColumn{{0, 0}, {-24, 0}, {-204, 20}, {1, 0}};
 constexpr Place kScoreColumn = right(-98, 0, 52, 24);
 constexpr Place kPrizeColumn = right(-35, 0, 62, 24);
 
@@ -35,7 +35,7 @@ PlayerData& addCells(Object& row, Competition competition, const Themed<Face>& f
     const Face medal{.ink = theme::kNavy, .radius = 14};
     cells.medalImg = group(plate, "medal", left(22, 0, 28, 28)).add<Image>(medal);
     cells.rankText = outsideLabel(cells.medalImg->object(), "rank", centre(0, 0, 40, 20), kStrong);
-    cells.vehicleImg = planeIcon(plate, "plane", left(58, 0, 34, 34));
+    cells.vehicleImg = planeIcon(plate, "plane", left(57, 0, 30, 30));
     cells.idText = outsideLabel(plate, "name", kNameColumn, {.align = Align::left});
     cells.scoreText = outsideLabel(plate, "score", kScoreColumn, {.bold = true, .align = Align::right});
     addPrize(cells, plate);
@@ -53,7 +53,7 @@ void addHeadings(Object& ranking, Competition competition) {
     heading(kScoreColumn, Texts::ScoreString, Align::right);
     // Where there is no prize, the column gives the player's country.
     const bool hasCountries = competition != Competition::christmas;
-    heading(kPrizeColumn, hasCountries ? Texts::prize + "\n" + Texts::countryString : Texts::prize,
+    heading(kPrizeColumn, hasCountries ? Texts::prize + " /\n" + Texts::countryString : Texts::prize,
             Align::centre);
 }
 

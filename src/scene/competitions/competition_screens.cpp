@@ -37,7 +37,7 @@ ui::Place cardPlace(const Engine& engine) {
 void buildTabs(Screen& gui, const Frame& frame) {
     Themed<Face> strip = theme::panel();
     strip.light.radius = strip.dark.radius = 16;
-    Themed<Face> other = theme::bare();
+    Themed<Face> other = theme::well();
     other.light.ink = theme::kMutedText.light;
     other.dark.ink = theme::kMutedText.dark;
     Look& look = Look::of(gui.object());
@@ -47,7 +47,7 @@ void buildTabs(Screen& gui, const Frame& frame) {
     Object& bar = ui::panel(*gui.page, "tabs", ui::top(0, -86, 328, 44), strip).object();
     for (std::size_t i = 0; i < frame.tabs.size(); ++i) {
         const Tab& tab = frame.tabs[i];
-        const ui::Place place = ui::centre(i == 0 ? -80 : 80, 0, 160, 36);
+        const ui::Place place = ui::centre(i == 0 ? -81 : 81, 0, 158, 36);
         gui.typeImgs[i] = ui::button(bar, tab.name, place, {other, tab.glyph, tab.caption}, tab.open).image();
     }
 }
@@ -81,7 +81,7 @@ void buildPage(Screen& gui, const Frame& frame) {
 }
 
 void buildPopups(Screen& gui, const Frame& frame) {
-    gui.rewardPopup = ui::rewardNotice(gui.object());
+    gui.rewardPopup = ui::rewardNotice(*gui.page);
     const ui::MessagePopup popup = ui::messagePopup(gui.object(), "popup", "art/error", frame.closePopup);
     Look::of(gui.object()).enlist(Screen::kPopupFace, popup.card);
     gui.popupPanel = popup.root;
