@@ -71,11 +71,12 @@ TEST(Tournament, ARunIsRankedOnBothBoardsAndItsAwardsArePaidOnce) {
     game.waitFor("Tournament/ranking");
 
     const std::string me = savedState().tPlayerName;
+    const std::string markedAsMine = me + " (" + Texts::youtext + ")";
     for (const auto& [tab, prize] : {std::pair{"globalTab", "1500"}, {"countryTab", "300"}}) {
         tapWhenReady(game, tab);
         ASSERT_EQ(standings(game), (Words{"1. Ada 500", "2. " + me + " 403", "3. Grace 100"}));
         EXPECT_NE(rowsShown(game)[1]->bgImg->face.fill, rowsShown(game)[0]->bgImg->face.fill);
-        EXPECT_EQ(game.text("ownRow/name"), me + " (" + Texts::youtext + ")");
+        EXPECT_EQ(game.text("ownRow/name"), markedAsMine);
         EXPECT_EQ(game.text("ownRow/prize"), prize);
     }
 
