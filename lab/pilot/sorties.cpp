@@ -74,9 +74,11 @@ Sortie attemptLevel(const GameSetup& setup, PilotSkill skill, float limit) {
     Pilot{game, skill}.flyUntil([] { return isDown() || isLevelUpOffered(); }, limit);
     Sortie sortie = logbook.entry();
 
+    // A pilot who is out of time leaves the plane to the missiles, and the clock can still win after a death.
+    game.waitUntil(
+        [&] { return isLevelUpOffered() || game.isShown("Results") || game.isShown("ContinueOffer"); },
+        limit);
     if (isLevelUpOffered()) tapWhenReady(game, kLevelUp);
-    // A pilot who is out of time leaves the plane to the missiles.
-    game.waitUntil([&] { return game.isShown("Results") || game.isShown("ContinueOffer"); }, limit);
     if (game.isShown("ContinueOffer")) tapWhenReady(game, kDecline);
     game.waitFor("Results");
     game.frame();
