@@ -78,11 +78,11 @@ void winChallenge(GameDriver& game) {
     game.wait(kSettleSeconds);
 }
 
-void crashToResults(GameDriver& game) {
+void crashToResults(GameDriver& game, std::string_view results) {
     Plane::instance->Explode();
-    game.waitUntil([&] { return game.isShown("Results") || game.isShown("ContinueOffer"); });
+    game.waitUntil([&] { return game.isShown(results) || game.isShown("ContinueOffer"); });
     if (game.isShown("ContinueOffer")) tapWhenReady(game, "ContinueOffer/decline");
-    game.waitFor("Results");
+    game.waitFor(results);
     game.wait(kSettleSeconds);
 }
 

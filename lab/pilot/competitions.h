@@ -42,6 +42,6 @@ void meetChallenge();
 /// From the events screen through a run whose challenge is met at once, to its results.
 void winChallenge(GameDriver& game);
 /// Blows up the plane and turns down a continue.
-void crashToResults(GameDriver& game);
+void crashToResults(GameDriver& game, std::string_view results = "Results");
 
 }  // namespace skyrend::lab

@@ -257,5 +257,20 @@ TEST(ChristmasBoard, ListsOnlyChristmasScoresAndKeepsThemWhenAReloadFails) {
     EXPECT_EQ(game.text("notice"), Texts::tEmptyErrorMsg);
 }
 
+TEST(ChristmasBoard, AnAwardClaimedOnTheResultsGivesWayToTheRunJustPosted) {
+    GameDriver game{seasonedPlayer(1)};
+    openAward(game, kChristmas);
+    game.tap("boardPopup/close");
+    tapWhenReady(game, "ChristmasBriefing/play");
+    crashToResults(game, "ChristmasResults");
+    game.waitFor("ChristmasResults/claim", 20);
+
+    const int coins = game.coins();
+    tapWhenReady(game, "claim");
+    game.waitFor("ChristmasResults/ownRow");
+    EXPECT_TRUE(game.isShown("rewardPopup"));
+    EXPECT_EQ(game.coins(), coins + 2000);
+}
+
 }  // namespace
 }  // namespace skyrend::lab
