@@ -73,11 +73,11 @@ void FollowIcons::FollowItem(const Sprite& target, Sprite& icon) {
     icon.setEnabled(!target.isInView());
     if (!icon.isEnabled()) return;
 
-    const Camera& camera = engine().camera();
-    const Vec2 goal = target.object().worldPosition();
+    const Vec2 goal = engine().camera().worldToScreen(target.object().worldPosition());
+    const Vec2 place = clampToScreen(goal, engine().screenSize());
     Object& holder = icon.object();
-    holder.position = camera.screenToWorld(clampToScreen(camera.worldToScreen(goal), engine().screenSize()));
-    holder.rotation = angleOf(goal - holder.position);
+    holder.position = engine().screenToInterface(place);
+    holder.rotation = angleOf(goal - place);
 }
 
 Vec2 FollowIcons::clampToScreen(Vec2 target, Vec2 screen) {

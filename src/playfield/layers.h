@@ -18,6 +18,5 @@ inline constexpr int kPlaneParts = 62;
 inline constexpr int kPowers = 65;
 inline constexpr int kExplosions = 70;
 inline constexpr int kWeather = 80;
-inline constexpr int kEdgeIcons = 90;
 
 }  // namespace skyrend::layers

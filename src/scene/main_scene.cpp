@@ -64,6 +64,7 @@ void buildMainScene(Engine& engine) {
     buildDisplays(engine, gui, player);
     buildMatchPanels(gui);
     gui.christmasInGameGUI = buildChristmasDisplay(engine);
+    buildEdgeIcons(engine);
 
     // The main menu and the screens before a run.
     gui.mainMenuGUI = buildMainMenu(engine);

@@ -18,7 +18,7 @@ TEST(Steering, TheJoystickTurnsThePlaneTowardsTheFingerAtItsTurnRate) {
     const Controller& joystick = *Controller::instance;
     const Vec2 centre = joystick.center->worldPosition();
 
-    game.press(centre + Vec2{150, 0});
+    game.press(centre + Vec2{80, 0});
     game.wait(0.25F);
     EXPECT_NEAR(plane().rotation, PlaneController::instance->steeringPower / 4, 3);
     EXPECT_LT(glm::distance(joystick.stick->worldPosition(), centre), 60) << "the knob stays on its base";
@@ -73,8 +73,8 @@ TEST(Steering, ThePlaneCoversTheSameWayInEveryFrameWhateverTheRates) {
         for (int i = 0; i < 20; ++i) {
             const float before = plane().position.y;
             game.frame(frame);
-            ASSERT_NEAR(plane().position.y - before, PlaneController::instance->SpeedMultiplier * 1.5F * frame,
-                        0.001);
+            ASSERT_NEAR(plane().position.y - before,
+                        PlaneController::instance->SpeedMultiplier * 1.5F * frame, 0.001);
         }
     }
 }

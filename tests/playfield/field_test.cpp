@@ -6,6 +6,7 @@
 #include "flow/player_manager.h"
 #include "flow/preference_keys.h"
 #include "flow/score_handler.h"
+#include "lab/pilot/empty_sky.h"
 #include "lab/pilot/pilot.h"
 #include "lab/pilot/staging.h"
 #include "lab/pilot/take_off.h"
@@ -13,7 +14,6 @@
 #include "playfield/spawner_manager.h"
 #include "run/in_game_gui.h"
 #include "run/mission_manager.h"
-#include "lab/pilot/empty_sky.h"
 
 namespace skyrend::lab {
 namespace {
@@ -32,38 +32,56 @@ const Feat kFeats[] = {
          stageMissile(game, 0, {-1, -8}, 90);
          stageMissile(game, 5, {1, -8}, -90);
      },
-     40, 6, {0, 0, 2, 0}},
+     40,
+     6,
+     {0, 0, 2, 0}},
     {"a flare catches one",
      [](GameDriver& game) {
          stage(game, PlayerManager::instance->FlaresCollider, {0, -6});
          stageMissile(game, 1, {0, -8}, 0);
      },
-     10, 5, {0, 1, 1, 0}},
+     10,
+     5,
+     {0, 1, 1, 0}},
     {"a bullet hits one",
      [](GameDriver& game) {
          stage(game, PlayerManager::instance->bullets, {});
          stageMissile(game, 3, {0, 7}, 180);
      },
-     20, 5, {0, 0, 1, 0}},
+     20,
+     5,
+     {0, 0, 1, 0}},
     {"a shield is picked up and hit",
      [](GameDriver& game) {
          stagePickUp(game, PickUpKind::shield, {0, 1});
          stageMissile(game, 5, {0, 7}, 180);
      },
-     30, 5, {1, 0, 1, 0}},
+     30,
+     5,
+     {1, 0, 1, 0}},
     {"a shock wave is picked up and stops one",
      [](GameDriver& game) {
          stagePickUp(game, PickUpKind::shockWave);
          stageMissile(game, 2, {0, 7}, 180);
      },
-     15, 5, {1, 0, 1, 0}},
+     15,
+     5,
+     {1, 0, 1, 0}},
     {"a laser is picked up and cuts one",
      [](GameDriver& game) {
          stagePickUp(game, PickUpKind::laser);
          stageMissile(game, 4, {0, 7}, 180);
      },
-     25, 5, {1, 0, 1, 0}},
-    {"a coin is collected", [](GameDriver& game) { stageCoin(game, {0, 2}); }, 10, 5, {0, 0, 0, 1}},
+     25,
+     5,
+     {1, 0, 1, 0}},
+    {"a coin is collected",
+     [](GameDriver& game) {
+         stageCoin(game, {0, 2});
+     },
+     10,
+     5,
+     {0, 0, 0, 1}},
 };
 
 TEST(Field, FeatsScoreAndCountInTheCareer) {
@@ -100,8 +118,8 @@ TEST(Field, ABulletNeverSlipsThroughAMissile) {
     for (int phase = 0; phase < 24; ++phase) {
         const bool broadside = phase % 2 == 0;
         const Vec2 lane{30, 0};
-        const Handle<Missile> missile =
-            stageMissile(game, 5, lane + Vec2{0, 4 + 0.03F * static_cast<float>(phase)}, broadside ? 90 : 180);
+        const Handle<Missile> missile = stageMissile(
+            game, 5, lane + Vec2{0, 4 + 0.03F * static_cast<float>(phase)}, broadside ? 90 : 180);
         missile->steeringPower = 0;
         if (broadside) missile->SpeedMultiplier = 0;
         Object& bullet = stage(game, PlayerManager::instance->bullets, lane);
@@ -112,6 +130,7 @@ TEST(Field, ABulletNeverSlipsThroughAMissile) {
 
 TEST(Field, ABurntOutMissileIsHarmlessAndLeavesNothingBehind) {
     EmptySky game;
+    game.frame();
     const std::size_t objects = game.engine().world().children().size();
     const Handle<Missile> missile = stageMissile(game, 0, {0, 3}, 180);
     missile->Suicide();
@@ -130,7 +149,7 @@ TEST(Field, AnIconPointsAtAMissileUntilItComesIntoView) {
     const Sprite& icon = *FollowIcons::instance->missileIcon.front();
     game.frame();
     ASSERT_TRUE(icon.isLive());
-    EXPECT_NEAR(game.engine().camera().worldToScreen(icon.object().position).y, 960 - 35, 0.5);
+    EXPECT_NEAR(game.engine().interfaceToScreen(icon.object().position).y, 960 - 35, 0.5);
     EXPECT_NEAR(icon.object().rotation, 0, 1);
     game.waitUntil([&] { return missile.sprite->isInView(); });
     EXPECT_FALSE(icon.isLive());

@@ -6,7 +6,6 @@
 #include "playfield/explosion_spawner.h"
 #include "playfield/follow_icons.h"
 #include "playfield/item_destroyer.h"
-#include "playfield/layers.h"
 #include "playfield/sketch_lines.h"
 #include "playfield/spawner_manager.h"
 #include "scene/field/field_templates.h"
@@ -16,7 +15,7 @@ namespace {
 
 using Spawned = SpawnInPlaneRadius::ObjectTypeSpawn;
 
-constexpr float kIconSize = 0.9F;
+constexpr float kIconSize = 34;
 
 /// A spawner without an interval spawns only on request.
 SpawnInPlaneRadius& addSpawner(Object& spawners, Spawned type, DataNode tuning) {
@@ -59,15 +58,17 @@ void buildExplosions(Engine& engine) {
     explosions.powerSparkle = sparkleTemplate(rgb(0x8FE0FF));
 }
 
+}  // namespace
+
 void buildEdgeIcons(Engine& engine) {
     // The margin is a number of pixels, so on a very fine screen the icons shrink to stay whole.
     const float margin =
-        FollowIcons::clampToScreen({}, engine.screenSize()).x / engine.camera().pixelsPerUnit();
+        FollowIcons::clampToScreen({}, engine.screenSize()).x / engine.pixelsPerInterfaceUnit();
     const Vec2 size{std::min(kIconSize, 2 * margin)};
 
-    Object& root = engine.world().addChild("EdgeIcons");
+    Object& root = engine.interface().addChild("EdgeIcons");
     const auto icon = [&](const char* name, const char* picture) -> Sprite& {
-        auto& sprite = root.addChild(name).add<Sprite>(picture, size, layers::kEdgeIcons);
+        auto& sprite = root.addChild(name).add<Sprite>(picture, size);
         sprite.setEnabled(false);
         return sprite;
     };
@@ -79,14 +80,11 @@ void buildEdgeIcons(Engine& engine) {
     }
 }
 
-}  // namespace
-
 void buildPlayField(Engine& engine) {
     engine.world().addChild("ItemDestroyer").add<ItemDestroyer>();
     engine.world().addChild("SketchLines").add<SketchLinesContainer>();
     buildSpawners(engine);
     buildExplosions(engine);
-    buildEdgeIcons(engine);
 }
 
 }  // namespace skyrend

@@ -64,8 +64,8 @@ void addSmoke(Missile& missile) {
                                        .size = {0.2F, 0.28F},
                                        .endSize = 2.2F,
                                        .spin = {-90, 90},
-                                       .startColor = rgb(0xFFF3DC, 0.85F),
-                                       .endColor = rgb(0xB9C2D6, 0)},
+                                       .startColor = rgb(0xFFFBF2, 0.9F),
+                                       .endColor = rgb(0xE4EBF7, 0)},
                          layers::kTrails);
 }
 
