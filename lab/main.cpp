@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "lab/bench/bench.h"
+#include "lab/kills/kills.h"
 #include "lab/monkey/monkey_run.h"
 #include "lab/pilot/trials.h"
 #include "lab/tour/tour.h"
@@ -42,6 +43,14 @@ void addMonkey(CLI::App& app, int& status) {
     monkey->callback([options, &status] { status = runMonkey(*options); });
 }
 
+void addKills(CLI::App& app, int& status) {
+    auto options = std::make_shared<KillOptions>();
+    CLI::App* kills = app.add_subcommand("kills", "Kill the game at random moments and check its saves");
+    kills->add_option("--seed", options->seed, "The first game");
+    kills->add_option("--kills", options->kills, "How many")->check(CLI::PositiveNumber);
+    kills->callback([options, &status] { status = runKills(*options); });
+}
+
 void addPilot(CLI::App& app, int& status) {
     auto options = std::make_shared<TrialOptions>();
     CLI::App* pilot =
@@ -74,6 +83,7 @@ int run(int argc, char** argv) {
         "--verbose", [] { platform::setVerbose(true); }, "Write the game's diagnostic lines");
     addTour(app, status);
     addMonkey(app, status);
+    addKills(app, status);
     addPilot(app, status);
     addBench(app, status);
     CLI11_PARSE(app, argc, argv);

@@ -27,6 +27,9 @@ public:
     void remove(std::string_view key) override;
     void commit() override;
 
+    /// Everything, as of the last commit.
+    const PreferenceValues& committed() const { return committed_; }
+
 private:
     const PreferenceValue* find(std::string_view key) const;
     void change(std::string_view key, std::optional<PreferenceValue> value);

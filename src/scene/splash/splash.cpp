@@ -23,7 +23,7 @@ struct Cloud {
 
 constexpr Cloud kClouds[] = {
     {"skies/cloud-2", ui::top(-104, -72, 176, 110)},   {"skies/cloud-4", ui::top(140, -136, 136, 85)},
-    {"skies/cloud-3", ui::centre(-148, -48, 112, 70)}, {"skies/cloud-5", ui::bottom(-96, 48, 240, 150)},
+    {"skies/cloud-3", ui::centre(-148, -48, 112, 70)}, {"skies/cloud-2", ui::bottom(-96, 56, 240, 150)},
     {"skies/cloud-1", ui::bottom(112, 96, 208, 130)},
 };
 
