@@ -21,9 +21,16 @@ Object& stage(GameDriver& game, const Template& kind, Vec2 offset, float heading
 }
 
 Missile& stageMissile(GameDriver& game, std::size_t kind, Vec2 offset, float heading) {
-    const Object& missile = stage(game, SpawnerManager::instance->missilespawner->missiles.at(kind), offset, heading);
+    const Object& missile =
+        stage(game, SpawnerManager::instance->missilespawner->missiles.at(kind), offset, heading);
     FollowIcons::instance->AssignLastMissile(missile);
     return *missile.get<Missile>();
+}
+
+Object& stageBat(GameDriver& game, Vec2 offset) {
+    Object& bat = stage(game, SpawnerManager::instance->missilespawner->xmasMissile, offset);
+    FollowIcons::instance->AssignLastMissile(bat);
+    return bat;
 }
 
 Object& stageCoin(GameDriver& game, Vec2 offset) {
@@ -33,7 +40,8 @@ Object& stageCoin(GameDriver& game, Vec2 offset) {
 }
 
 Object& stagePickUp(GameDriver& game, PickUpKind kind, Vec2 offset) {
-    Object& pickUp = stage(game, SpawnerManager::instance->bonusspawner->bonus.at(static_cast<std::size_t>(kind)), offset);
+    Object& pickUp =
+        stage(game, SpawnerManager::instance->bonusspawner->bonus.at(static_cast<std::size_t>(kind)), offset);
     FollowIcons::instance->AssignLastBonus(pickUp);
     return pickUp;
 }

@@ -15,6 +15,7 @@ enum class PickUpKind { shield, shockWave, guns, flares, booster, invisibility, 
 inline constexpr int kPickUpKinds = 8;
 
 Missile& stageMissile(GameDriver& game, std::size_t kind, Vec2 offset, float heading);
+Object& stageBat(GameDriver& game, Vec2 offset);
 Object& stageCoin(GameDriver& game, Vec2 offset);
 Object& stagePickUp(GameDriver& game, PickUpKind kind, Vec2 offset = {});
 /// Something that no list keeps track of, such as a flare or a bullet.

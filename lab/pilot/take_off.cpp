@@ -44,8 +44,9 @@ void takeOff(GameDriver& game, GameMode mode) {
     if (game.isShown("Tutorial")) tapWhenReady(game, "Tutorial/skip");
 }
 
-void takeOffForChristmas(GameDriver& game) {
+void takeOffForChristmas(GameDriver& game, const std::string& plane) {
     tapWhenReady(game, "MainMenu/christmas");
+    tapWhenReady(game, "ChristmasBriefing/card/" + plane);
     tapWhenReady(game, "ChristmasBriefing/play");
 }
 

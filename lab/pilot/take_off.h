@@ -16,7 +16,7 @@ void chooseMode(GameDriver& game, GameMode mode);
 
 /// From the main menu through the briefing into a run of the career, survival or time attack.
 void takeOff(GameDriver& game, GameMode mode = GameMode::career);
-/// From the main menu into the Christmas lane, with the normal plane.
-void takeOffForChristmas(GameDriver& game);
+/// From the main menu into the Christmas lane, with the plane of that button.
+void takeOffForChristmas(GameDriver& game, const std::string& plane = "normal");
 
 }  // namespace skyrend::lab

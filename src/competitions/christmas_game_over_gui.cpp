@@ -53,6 +53,7 @@ void ChristmasGameOverGUI::onShow() {
     popupPanel->setActive(false);
     GetCoinButton->interactable = true;
     freeCoinsText->setActive(true);
+    doubledMark->setActive(false);
     splCoinsText->text = std::to_string(ScoreHandler::instance->specialPoints);
     finalScore = ChristmasInGameGUI::instance->score;
     scoreText->text = std::to_string(finalScore);
@@ -102,6 +103,7 @@ void ChristmasGameOverGUI::doubleScore() {
     scoreText->text = std::to_string(finalScore);
     scoreInfo->text =
         Texts::GameOverPopupInfoString2 + Texts::doubleScoreInfoString + " : " + scoreText->text;
+    doubledMark->setActive(true);
     doubleScorePopup->setActive(true);
 }
 

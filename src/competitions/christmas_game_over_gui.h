@@ -20,6 +20,7 @@ public:
     Handle<Object> coinImage;
     Handle<Button> GetCoinButton;
     Handle<Label> freeCoinsText;
+    Handle<Object> doubledMark;  ///< on the button, once the offer has gone from it
     Handle<Object> doubleScorePopup;
     Handle<Label> scoreInfo;
     Handle<Object> popupPanel;  ///< tells why a claim failed

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "competitions/christmas_pre_game_gui.h"
 #include "engine/engine.h"
 #include "engine/ui/label.h"
@@ -41,19 +43,23 @@ void ChristmasInGameGUI::onShow() {
     tutorialGO->setActive(false);
     if (!savedState().isFirstPlay) tutorialIE = startRoutine(DisplayTutorialCo());
 
-    InGameVipButtons::instance->DisableAll();
+    InGameVipButtons& powers = *InGameVipButtons::instance;
+    powers.DisableAll();
+    powers.buttonPanel->position = powerButtonShift;
     if (ChristmasPreGameGUI::instance->christmasPlaneID == ChristmasPlane::coinsPlanelId) {
-        InGameVipButtons::instance->ShieldPlaneSelected();
+        powers.ShieldPlaneSelected();
     }
 }
 
 void ChristmasInGameGUI::onHide() {
     engine().time().scale = 1;
+    if (InGameVipButtons::instance) InGameVipButtons::instance->buttonPanel->position = {};
 }
 
 // The special plane has guns of its own, so it is firing from its first frame on, also after a continue.
 void ChristmasInGameGUI::onUpdate() {
     showCoins();
+    pauseButton->setActive(isPlaying());
     if (engine().time().scale == 0 || !isPlaying() || !Plane::instance) return;
     if (Plane::instance->isFiring) PlayerManager::instance->SpawnPlayerBullets();
 }

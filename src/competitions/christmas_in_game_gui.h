@@ -20,6 +20,8 @@ public:
     Handle<Object> boundry;  ///< in the world, on the lane's right edge
     Handle<Object> tutorialGO;
 
+    Vec2 powerButtonShift{};  ///< takes the shield button out of the plane's way
+
     float pos = 0;  ///< half the lane's width
     int score = 0;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "competitions/christmas_in_game_gui.h"
 #include "engine/draw/painter.h"
 #include "engine/engine.h"
 
@@ -18,9 +19,12 @@ constexpr Color kFar = rgb(0x6FA4FF, 0.1F);
 void ChristmasLane::draw(Painter& painter, DrawContext& context) {
     const Transform& toScreen = context.rootToScreen;
     const Rect view = engine().camera().view().grown(1);
-    painter.gradient({toScreen.apply({-kEdge, view.min.y}), toScreen.apply({kEdge, view.max.y})}, kNear,
-                     kFar);
+    const bool inRun = ChristmasInGameGUI::instance->isLive();
+    const float edge = inRun ? kEdge : view.max.x;
+    painter.gradient({toScreen.apply({-edge, view.min.y}), toScreen.apply({edge, view.max.y})}, kNear, kFar);
 
+    // Behind the cards of the other screens the lights would only be clutter.
+    if (!inRun) return;
     const auto first = static_cast<int>(std::round(view.min.y / kString.y));
     const auto last = static_cast<int>(std::round(view.max.y / kString.y));
     for (int length = first; length <= last; ++length) {

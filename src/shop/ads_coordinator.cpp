@@ -14,6 +14,9 @@
 #include "platform/config.h"
 #include "platform/log.h"
 #include "run/one_more_chance_gui.h"
+#include "shop/diwali_trail.h"
+#include "shop/special_offer.h"
+#include "shop/us_jet_free_trial.h"
 
 namespace skyrend {
 namespace {
@@ -34,6 +37,12 @@ void forgetOffer() {
 
 void payOffer(const AdReward& /*reward*/) {
     log(fmt::format("Go to Option: {}", savedState().rewardAdId));
+    switch (static_cast<RewardAdOption>(savedState().rewardAdId)) {
+        case RewardAdOption::usJetTrial: USJetFreeTrial::instance->OnAdCompleted(); break;
+        case RewardAdOption::seasonalPanelTrial: DiwaliTrail::instance->OnAdCompleted(); break;
+        case RewardAdOption::happyHours: SpecialOffer::instance->OnAdCompleted(); break;
+        default: break;
+    }
     forgetOffer();
     log("Rewarded video shown");
 }

@@ -75,11 +75,11 @@ void buildChoice(Gui& gui) {
 
 void buildActions(Gui& gui) {
     Object& screen = gui.object();
-    ui::button(screen, "home", ui::bottom(-132, 40, 64, 56), {.icon = "home"},
+    ui::button(screen, "home", ui::bottom(-132, 36, 64, 48), {.icon = "home"},
                ui::call(gui, &Gui::OnHomeButtonClick));
-    ui::button(screen, "play", ui::bottom(0, 40, 168, 56), {.face = theme::primary(), .icon = "play"},
+    ui::button(screen, "play", ui::bottom(0, 36, 168, 48), {theme::primary(), "play", Texts::playString},
                ui::call(gui, &Gui::OnPlayButtonClick));
-    ui::button(screen, "leaderboard", ui::bottom(132, 40, 64, 56), {.icon = "leaderboard"},
+    ui::button(screen, "leaderboard", ui::bottom(132, 36, 64, 48), {.icon = "leaderboard"},
                ui::call(gui, &Gui::OnClickLeaderboard, true));
 }
 

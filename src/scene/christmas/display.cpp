@@ -7,12 +7,15 @@
 #include "engine/engine.h"
 #include "scene/christmas/christmas_scene.h"
 #include "scene/christmas/trimmings.h"
+#include "scene/display/display_parts.h"
 #include "text/localization_manager.h"
 
 namespace skyrend {
 namespace {
 
 using Gui = ChristmasInGameGUI;
+
+constexpr float kSlideButtonsHeight = 44;
 
 /// A pill with a picture and a figure, hanging from a point on the top edge.
 Label& buildCounter(Object& holder, std::string name, std::string picture, float width, float textSize) {
@@ -30,7 +33,7 @@ Object& buildHint(Object& screen) {
     const auto sway = [](Object& hand, float progress) {
         hand.position.x = kSway * std::sin(progress * 2 * std::numbers::pi_v<float>);
     };
-    ui::icon(hint, "touch", ui::top(0, -40, 48, 48))
+    ui::icon(hint, "drag", ui::top(0, -40, 56, 56))
         .object()
         .add<Animator>()
         .define(Animator::kOnShow, {.duration = 1.5F, .pose = sway, .loops = true});
@@ -53,6 +56,7 @@ ChristmasInGameGUI& buildChristmasDisplay(Engine& engine) {
     gui.pauseButton = ui::group(screen, "pauseHolder", ui::top(144, -10, 0, 0));
     ui::button(*gui.pauseButton, "pause", ui::centre(0, -22, 44, 44), {.icon = "pause"},
                &Gui::OnPauseButtonClick);
+    gui.powerButtonShift = Vec2{0, kSlideButtonsHeight} - Vec2{-display::kThumb.x, display::kThumb.y};
     gui.tutorialGO = buildHint(screen);
     return gui;
 }

@@ -35,6 +35,8 @@ void buildScore(Object& page, Gui& gui) {
                                    {theme::video(), "video", Texts::doubleScoreString},
                                    ui::call(gui, &Gui::OnClickDoubleScore));
     gui.freeCoinsText = ui::captionOf(*gui.GetCoinButton);
+    gui.doubledMark =
+        ui::label(gui.GetCoinButton->object(), "doubled", ui::fill(8), "×2", ui::kTitle).object();
 }
 
 BoardPanel& buildBoard(Object& page, Gui& gui) {

@@ -34,7 +34,7 @@ void buildJoystick(Object& controls) {
 }
 
 void buildSlideButton(Object& lane, const std::string& side, float x, ui::Action held, ui::Action released) {
-    Object& button = ui::panel(lane, side, ui::bottom(x, 48, 64, 64), theme::chip()).object();
+    Object& button = ui::panel(lane, side, ui::bottom(x, 44, 64, 64), theme::chip()).object();
     ui::icon(button, side, ui::centre(0, 0, 28, 28));
     auto& press = button.add<XmasControllerLongPress>();
     press.onLongPress = std::move(held);
