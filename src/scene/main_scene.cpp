@@ -63,7 +63,6 @@ void buildMainScene(Engine& engine) {
     buildPowerButtons(engine);
     buildDisplays(engine, gui, player);
     buildMatchPanels(gui);
-    buildEdgeIcons(engine);
 
     // The main menu and the screens before a run.
     gui.mainMenuGUI = buildMainMenu(engine);
@@ -85,6 +84,7 @@ void buildMainScene(Engine& engine) {
     // Over a run: the continue offer, the pause screen, the tutorial.
     gui.oneMoreChanceGUI = buildContinueOffer(engine);
     gui.christmasInGameGUI = buildChristmasDisplay(engine);  // its counters serve the offer too
+    buildEdgeIcons(engine);
     gui.pauseGUI = buildPause(engine);
     gui.tutorialGUI = buildTutorial(engine);
 

@@ -77,7 +77,7 @@ void buildActions(Gui& gui) {
     Object& screen = gui.object();
     ui::button(screen, "home", ui::bottom(-132, 36, 64, 48), {.icon = "home"},
                ui::call(gui, &Gui::OnHomeButtonClick));
-    ui::button(screen, "play", ui::bottom(0, 36, 168, 48), {theme::primary(), "play", Texts::playString},
+    ui::button(screen, "play", ui::bottom(0, 36, 168, 48), {.face = theme::primary(), .icon = "play"},
                ui::call(gui, &Gui::OnPlayButtonClick));
     ui::button(screen, "leaderboard", ui::bottom(132, 36, 64, 48), {.icon = "leaderboard"},
                ui::call(gui, &Gui::OnClickLeaderboard, true));
