@@ -24,8 +24,11 @@ CoinCounter coinCounter(Object& parent, Action buy) {
         const Themed<Face> disc = theme::plate(theme::kTimeAttack);
         icon(panel(plate.object(), "plus", right(-16, 0, 22, 22), disc).object(), "plus", fill(4));
     }
-    return {plate, picture(parent, "coin", top(68, -32, 24, 24), "art/coin"),
-            label(parent, "coins", buys ? top(108, -32, 54, 18) : top(119, -32, 72, 18), "0", kFigure)};
+    Image& coin = picture(parent, "coin", top(68, -32, 24, 24), "art/coin");
+    Label& amount =
+        label(parent, "coins", buys ? top(108, -32, 54, 18) : top(119, -32, 72, 18), "0", kFigure);
+    amount.minSize = 8;  // the largest balance has ten digits
+    return {plate, coin, amount};
 }
 
 }  // namespace skyrend::ui
