@@ -99,6 +99,9 @@ void PlaneProperties::arrange(const PlaneLayout& layout) {
 
     trailGo->position = {0, layout.holders.value_or(0)};
     if (layout.holders) laserGO->position = trailGo->position;
+    if (trails[1]->object().position != layout.trails) {
+        for (const Handle<Trail>& trail : trails) trail->clear();  // else they would show a kink
+    }
     placePair(trails[0]->object(), trails[1]->object(), layout.trails);
     placePair(*lasers[0], *lasers[1], layout.beams);
     placePair(*boosterParticles[0], *boosterParticles[1], layout.exhausts);

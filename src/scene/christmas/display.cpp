@@ -15,11 +15,14 @@ namespace {
 
 using Gui = ChristmasInGameGUI;
 
+// Everything comes down the lane, so the top edge itself is left to the edge icons.
+constexpr float kCountersDrop = 64;
 constexpr float kSlideButtonsHeight = 44;
 
 /// A pill with a picture and a figure, hanging from a point on the top edge.
 Label& buildCounter(Object& holder, std::string name, std::string picture, float width, float textSize) {
-    Object& pill = ui::panel(holder, "plate", ui::centre(0, -32, width, 40), theme::chip()).object();
+    Object& pill =
+        ui::panel(holder, "plate", ui::centre(0, -kCountersDrop, width, 40), theme::chip()).object();
     ui::picture(pill, "picture", ui::left(20, 0, 28, 28), std::move(picture));
     return ui::label(pill, std::move(name), ui::inset(36, 4, 10, 4), "", {.size = textSize, .bold = true});
 }
@@ -49,12 +52,12 @@ ChristmasInGameGUI& buildChristmasDisplay(Engine& engine) {
     gui.boundry = engine.world().addChild("laneEdge");
     gui.boundry->position.x = ChristmasLane::kHalfWidth;
 
-    gui.coinPanel = ui::group(screen, "coinPanel", ui::top(-118, 0, 0, 0));
-    gui.splPointsText = buildCounter(*gui.coinPanel, "coins", "art/coin", 100, theme::kBodySize);
+    gui.coinPanel = ui::group(screen, "coinPanel", ui::top(-104, 0, 0, 0));
+    gui.splPointsText = buildCounter(*gui.coinPanel, "coins", "art/coin", 92, theme::kBodySize);
     gui.scorePanel = ui::group(screen, "scorePanel", ui::top(0, 0, 0, 0));
-    gui.scoreText = buildCounter(*gui.scorePanel, "score", "art/gift", 120, theme::kTitleSize);
-    gui.pauseButton = ui::group(screen, "pauseHolder", ui::top(144, -10, 0, 0));
-    ui::button(*gui.pauseButton, "pause", ui::centre(0, -22, 44, 44), {.icon = "pause"},
+    gui.scoreText = buildCounter(*gui.scorePanel, "score", "art/gift", 104, theme::kTitleSize);
+    gui.pauseButton = ui::group(screen, "pauseHolder", ui::top(128, -10, 0, 0));
+    ui::button(*gui.pauseButton, "pause", ui::centre(0, 10 - kCountersDrop, 44, 44), {.icon = "pause"},
                &Gui::OnPauseButtonClick);
     gui.powerButtonShift = Vec2{0, kSlideButtonsHeight} - Vec2{-display::kThumb.x, display::kThumb.y};
     gui.tutorialGO = buildHint(screen);
