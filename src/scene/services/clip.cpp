@@ -7,9 +7,9 @@
 namespace skyrend {
 namespace {
 
-constexpr Face kSky{.fill = rgb(0x2F9BF0)};
-constexpr Face kTrack{.fill = kWhite.withAlpha(0.25F), .radius = 4};
-constexpr Face kProgress{.fill = theme::kGold, .radius = 4};
+const Face kSky{.fill = rgb(0x2F9BF0)};
+const Face kTrack{.fill = kWhite.withAlpha(0.25F), .radius = 4};
+const Face kProgress{.fill = theme::kGold, .radius = 4};
 
 }  // namespace
 
