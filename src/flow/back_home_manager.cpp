@@ -20,7 +20,10 @@
 #include "run/tutorial_gui.h"
 #include "shop/buy_power_ups.h"
 #include "shop/coins_gui.h"
+#include "shop/diwali_trail.h"
 #include "shop/shop_gui.h"
+#include "shop/special_offer.h"
+#include "shop/us_jet_free_trial.h"
 #include "text/settings.h"
 
 namespace skyrend {
@@ -35,9 +38,23 @@ void pauseRun() {
     isChristmas() ? ChristmasInGameGUI::OnPauseButtonClick() : InGameGUI::OnPauseButtonClick();
 }
 
-void goBackInHangar(ShopGUI& hangar) {
+void goBackInHangar(const ShopGUI& hangar) {
     platform::log("in shop");
-    hangar.popupPanel->isShown() ? BuyPowerUps::instance->ClosePopupPanel() : hangar.OnBackButtonClick();
+    hangar.popupPanel->isShown() ? BuyPowerUps::instance->ClosePopupPanel() : ShopGUI::OnBackButtonClick();
+}
+
+/// False when none of the main menu's offers was open.
+bool closeOfferPanel() {
+    if (DiwaliTrail::instance->trialPanel->isShown()) {
+        DiwaliTrail::instance->OnClickCancle();
+    } else if (USJetFreeTrial::instance->trialPanel->isShown()) {
+        USJetFreeTrial::instance->OnClickCancle();
+    } else if (SpecialOffer::instance->happyHoursBanner->isShown()) {
+        SpecialOffer::instance->OnClickHappyHoursBanner(false);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void goBackInLobby(MatchLobby& lobby) {
@@ -95,6 +112,7 @@ void BackHomeManager::goBackOnMainMenu() const {
     MainMenuGUI& menu = *MainMenuGUI::instance;
     if (options.credits->isShown()) return options.credits->setActive(false);
     if (options.settingsGUI->isShown()) return options.Home();
+    if (closeOfferPanel()) return;
     if (menu.popupPanel->isShown()) return menu.ClosePopupPanel();
     if (menu.newUpdatePopup->isShown()) return menu.OnClickBannerCloseBtn();
     engine().quit();

@@ -18,7 +18,7 @@
 #include "run/pause_gui.h"
 #include "run/tutorial_gui.h"
 #include "shop/coins_gui.h"
-#include "shop/shop_gui.h"
+#include "shop/shop_handler.h"
 #include "text/settings.h"
 
 namespace skyrend {
@@ -111,7 +111,7 @@ void GUIManager::ShowOneMoreChanceGUI() {
 }
 
 void GUIManager::ShowShopGUI() {
-    shopGUI->setActive(true);
+    ShopHandler::Activate();
 }
 
 void GUIManager::ShowCoinsShopGUI() {

@@ -10,6 +10,7 @@
 #include "flow/player_manager.h"
 #include "flow/preference_keys.h"
 #include "run/mission_manager.h"
+#include "shop/buy_power_ups.h"
 #include "shop/plane_icon.h"
 #include "shop/shop_handler.h"
 #include "shop/shop_item.h"
@@ -20,7 +21,6 @@ namespace {
 
 using Texts = LocalizationManager;
 
-constexpr int kFlaresLevel = 10;
 constexpr int kFirstFlares = 9;
 
 }  // namespace
@@ -28,8 +28,12 @@ constexpr int kFirstFlares = 9;
 void UnlockAnnouncement::UnlockShopItems() const {
     const int level = MissionManager::instance->playerLevel;
     announceMode(level);
-    if (level == kFlaresLevel) announceFlares();
+    const BuyPowerUps& shop = *BuyPowerUps::instance;
+    if (level == shop.flaresUnlocksAtLevel) announceFlares();
     announcePlane(level);
+    if (announceStage(level, shop.shield.unlocksAtLevel, *unlockImage1)) NewItemsUnlockedBG->setActive(true);
+    announceStage(level, shop.booster.unlocksAtLevel, *unlockImage2);
+    announceStage(level, shop.ammo.unlocksAtLevel, *unlockImage3);
 }
 
 void UnlockAnnouncement::announceMode(int level) const {

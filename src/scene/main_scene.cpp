@@ -30,6 +30,9 @@
 #include "scene/overlays/overlays.h"
 #include "scene/results/results.h"
 #include "scene/services/services.h"
+#include "scene/shop/shop_scene.h"
+#include "shop/coins_gui.h"
+#include "shop/shop_gui.h"
 
 namespace skyrend {
 namespace {
@@ -54,7 +57,7 @@ void buildMainScene(Engine& engine) {
     GUIManager& gui = buildManagers(engine);
 
     // The field and the controls.
-    buildCatalogue(engine);
+    const ShopHandler& catalogue = buildCatalogue(engine);
     buildSky(engine);
     PlayerManager& player = buildPlayer(engine);
     buildPlayField(engine);
@@ -66,6 +69,7 @@ void buildMainScene(Engine& engine) {
 
     // The main menu and the screens before a run.
     gui.mainMenuGUI = buildMainMenu(engine);
+    buildOffers(*gui.mainMenuGUI, catalogue);
     buildBriefings(engine, gui);
     buildLobbies(engine, gui);
     gui.tournamentPregame = buildTournament(engine);
@@ -79,7 +83,7 @@ void buildMainScene(Engine& engine) {
     buildMatchResults(engine, gui);
     gui.christmasGameOverGUI = buildChristmasResults(engine, christmasBoards);
 
-    // The hangar.
+    gui.shopGUI = buildHangar(engine, catalogue);
 
     // Over a run: the continue offer, the pause screen, the tutorial.
     gui.oneMoreChanceGUI = buildContinueOffer(engine);
@@ -88,7 +92,7 @@ void buildMainScene(Engine& engine) {
     gui.pauseGUI = buildPause(engine);
     gui.tutorialGUI = buildTutorial(engine);
 
-    // The coin screen.
+    gui.coinshopGUI = buildCoinShop(engine);
 
     // Over everything: the video, the board view and notices.
     buildServices(engine);

@@ -38,7 +38,7 @@ void forgetOffer() {
 void payOffer(const AdReward& /*reward*/) {
     log(fmt::format("Go to Option: {}", savedState().rewardAdId));
     switch (static_cast<RewardAdOption>(savedState().rewardAdId)) {
-        case RewardAdOption::usJetTrial: USJetFreeTrial::instance->OnAdCompleted(); break;
+        case RewardAdOption::usJetTrial: USJetFreeTrial::OnAdCompleted(); break;
         case RewardAdOption::seasonalPanelTrial: DiwaliTrail::instance->OnAdCompleted(); break;
         case RewardAdOption::happyHours: SpecialOffer::instance->OnAdCompleted(); break;
         default: break;

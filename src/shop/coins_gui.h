@@ -16,18 +16,20 @@ public:
     static inline Handle<CoinsGUI> instance;
 
     Handle<Label> specialPointsText;
+    Handle<Object> topBar, coinPlate, coinImage, backButton, versionText, highlighterLine;
     Handle<Button> watchVideo;
     Handle<Object> noVideoNote;
 
-    void onHomeButtonClick();
+    void onHomeButtonClick() const;
     void Deactivate() const { setActive(false); }
 
 private:
-    void onCreate() override { instance = this; }
-    void onShow() override { refresh(); }
+    void onCreate() override;
+    void onShow() override;
     void onUpdate() override { refresh(); }
 
-    void refresh();
+    void SetupIPhoneX() const;
+    void refresh() const;
 };
 
 }  // namespace skyrend

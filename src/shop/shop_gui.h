@@ -7,7 +7,6 @@
 
 namespace skyrend {
 
-class ShopItem;
 class StatPanel;
 
 /// The hangar screen: the centred plane's name and stats, the coins and the level, and the ways out.
@@ -21,24 +20,24 @@ public:
 
     Handle<Label> selectedItemText, UnlocksAtLevel, specialPointsText, currentLevel;
     Handle<StatPanel> stats;
-    Handle<Object> levelbg, HomeButton, buyCoins, coinImage;
+    Handle<Object> topBar, levelbg, HomeButton, buyCoins, coinImage;
     Handle<Object> popupPanel;  ///< not enough coins
 
-    void onPlayButtonClick();
-    void OnBackButtonClick();
+    static void onPlayButtonClick();
+    static void OnBackButtonClick();
     /// `menu` names the screen that the coin screen returns to.
-    void OnCoinsShopButtonClick(const std::string& menu);
-    void OnCoinsShopButtonClickPopup(const std::string& menu);
-    void OnClickPlayUSJetTrial();
-    void OnClickPlayDiwaliTrial();
+    void OnCoinsShopButtonClick(const std::string& menu) const;
+    void OnCoinsShopButtonClickPopup(const std::string& menu) const;
+    static void OnClickPlayUSJetTrial();
+    static void OnClickPlayDiwaliTrial();
 
 private:
     void onCreate() override;
-    void onShow() override { refreshFigures(); }
+    void onShow() override;
     void onLateUpdate() override { refreshFigures(); }
 
-    void SetupIPhoneX();
-    void refreshFigures();
+    void SetupIPhoneX() const;
+    void refreshFigures() const;
 };
 
 }  // namespace skyrend

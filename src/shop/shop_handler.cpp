@@ -5,9 +5,11 @@
 
 #include "engine/engine.h"
 #include "flow/camera_follow.h"
+#include "flow/gui_manager.h"
 #include "flow/preference_keys.h"
 #include "platform/preferences.h"
 #include "playfield/plane_properties.h"
+#include "shop/shop_gui.h"
 
 namespace skyrend {
 
@@ -38,6 +40,14 @@ void ShopHandler::SetShopItemToUse(const Handle<ShopItem>& shopItem) {
     if (!PlaneProperties::instance) return;
     PlaneProperties::instance->wear(shopItem);
     CameraFollow::instance->changeBackground();
+}
+
+void ShopHandler::Activate() {
+    GUIManager::instance->shopGUI->setActive(true);
+}
+
+void ShopHandler::Deactivate() {
+    GUIManager::instance->shopGUI->setActive(false);
 }
 
 }  // namespace skyrend

@@ -32,6 +32,10 @@ public:
     /// Stores the choice, and dresses the player's plane, if there is one, and the sky.
     void SetShopItemToUse(const Handle<ShopItem>& shopItem);
 
+    /// Open and close the hangar.
+    static void Activate();
+    static void Deactivate();
+
 private:
     void onCreate() override;
 };

@@ -19,14 +19,18 @@ public:
     Handle<Object> watchVideoBtn, startHHButton;
     Handle<Label> hhTimerText, validText;
 
-    void OnClickHappyHoursBanner(bool isOn);
-    void OnClickWatchAd();
-    void OnAdCompleted();
+    void OnClickHappyHoursBanner(bool isOn) const;
+    static void OnClickWatchAd();
+    void OnAdCompleted() const;
 
 private:
     void onCreate() override { instance = this; }
     void onStart() override;
     void onUpdate() override;
+
+    void rollWindow() const;
+
+    double hhSLeft = 0;  // seconds left of the happy hours while they run, else of the day's window
 };
 
 }  // namespace skyrend

@@ -18,11 +18,11 @@ public:
     Handle<Object> trialPanel, videoOffer, useButton;
     Handle<Label> MenuTimerText, panelTimerText;
 
-    void OnClickUSJetTrialPlane();
-    void OnClickCancle();
-    void OnClickWatchAd();
-    void OnAdCompleted();
-    void OnClickUsePlane();
+    void OnClickUSJetTrialPlane() const;
+    void OnClickCancle() const;
+    static void OnClickWatchAd();
+    static void OnAdCompleted();
+    void OnClickUsePlane() const;
 
 private:
     void onCreate() override { instance = this; }
@@ -30,7 +30,7 @@ private:
     void onUpdate() override;
 
     void openWindow();
-    void closeWindow();
+    void closeWindow() const;
 
     bool init_ = false;
 };

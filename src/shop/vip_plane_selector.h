@@ -21,12 +21,12 @@ public:
     Handle<StatPanel> stats;
 
     /// `index` counts the pages from 0.
-    void OnSelectPlane(int index);
+    void OnSelectPlane(int index) const;
 
 private:
     void onCreate() override { instance = this; }
 
-    void Percentage(int index);
+    void Percentage(int index) const;
 };
 
 }  // namespace skyrend

@@ -1,0 +1,45 @@
+#include "shop/offer_tools.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/ui/label.h"
+#include "flow/save_manager.h"
+#include "flow/sounds_manager.h"
+#include "platform/clock.h"
+#include "text/localization_manager.h"
+
+namespace skyrend::offers {
+
+std::uint64_t now(const Engine& engine) {
+    return engine.services().clock.ticks();
+}
+
+double secondsSince(const Engine& engine, std::uint64_t ticks) {
+    const std::uint64_t seconds = (now(engine) - ticks) / platform::Clock::kTicksPerSecond;
+    return static_cast<double>(seconds);
+}
+
+void showTimeLeft(double seconds, Label& digits, Label& words) {
+    using Texts = LocalizationManager;
+    const int left = static_cast<int>(std::clamp<double>(seconds, 0, kDaySeconds));
+    const int hours = left / 3600;
+    const int minutes = left / 60 % 60;
+    digits.text = fmt::format("{:02}:{:02}:{:02}", hours, minutes, left % 60);
+
+    words.text.clear();
+    if (hours > 0) words.text += fmt::format("{:02}{} ", hours, Texts::hourString);
+    if (hours > 0 || minutes > 0) words.text += fmt::format("{:02}{} ", minutes, Texts::minString);
+    words.text += fmt::format("{:02}{}", left % 60, Texts::secString);
+}
+
+void watchVideoFor(RewardAdOption offer) {
+    playButtonSound();
+    savedState().rewardAdId = static_cast<int>(offer);
+    SaveManager::Instance->UpdateState();
+    AdsCoordinator::instance->ShowRewardVideo();
+}
+
+}  // namespace skyrend::offers
