@@ -1,11 +1,8 @@
 #include "lab/pilot/competitions.h"
 
-#include "flow/plane.h"
 #include "flow/save_manager.h"
 #include "lab/pilot/take_off.h"
 #include "online/score_form.h"
-#include "run/in_game_gui.h"
-#include "run/mission_manager.h"
 #include "run/objective.h"
 
 namespace skyrend::lab {
@@ -56,34 +53,13 @@ void postOwnScore(GameDriver& game, const BoardNames& board, int score) {
 }
 
 void meetChallenge() {
-    const Objective challenge = runObjectives().at(0);
-    MissionManager& missions = *MissionManager::instance;
-    switch (challenge.kind) {
-        case ObjectiveKind::survivalTime:
-            InGameGUI::instance->timer = static_cast<float>(challenge.goal);
-            break;
-        case ObjectiveKind::powerUpsCollection: missions.powersCollected = challenge.goal; break;
-        case ObjectiveKind::flaresHit: missions.missilesDestroyByFlares = challenge.goal; break;
-        case ObjectiveKind::evades: missions.missilesDestroyed = challenge.goal; break;
-        case ObjectiveKind::coinCollection: missions.coinPointsCollected = challenge.goal; break;
-    }
+    meet(runObjectives().at(0));
 }
 
 void winChallenge(GameDriver& game) {
     tapWhenReady(game, "Events/play");
     game.waitFor("CareerDisplay");
-    meetChallenge();
-    tapWhenReady(game, "CareerDisplay/levelUp");
-    game.waitFor("Results");
-    game.wait(kSettleSeconds);
-}
-
-void crashToResults(GameDriver& game, std::string_view results) {
-    Plane::instance->Explode();
-    game.waitUntil([&] { return game.isShown(results) || game.isShown("ContinueOffer"); });
-    if (game.isShown("ContinueOffer")) tapWhenReady(game, "ContinueOffer/decline");
-    game.waitFor(results);
-    game.wait(kSettleSeconds);
+    winRun(game);
 }
 
 }  // namespace skyrend::lab

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "flow/game_mode.h"
+#include "lab/pilot/endings.h"
 #include "support/game_driver.h"
 
 namespace skyrend::lab {
@@ -41,7 +42,5 @@ void postOwnScore(GameDriver& game, const BoardNames& board, int score);
 void meetChallenge();
 /// From the events screen through a run whose challenge is met at once, to its results.
 void winChallenge(GameDriver& game);
-/// Blows up the plane and turns down a continue.
-void crashToResults(GameDriver& game, std::string_view results = "Results");
 
 }  // namespace skyrend::lab

@@ -6,16 +6,14 @@
 #include "engine/ui/label.h"
 #include "flow/game_mode.h"
 #include "flow/gui_manager.h"
-#include "flow/plane.h"
 #include "flow/save_manager.h"
 #include "flow/score_handler.h"
+#include "flow/switch_plane.h"
 #include "menus/unlock_announcement.h"
 #include "playfield/item_destroyer.h"
-#include "playfield/plane_properties.h"
 #include "run/in_game_gui.h"
 #include "run/mission_manager.h"
 #include "run/objective_list.h"
-#include "shop/shop_handler.h"
 #include "text/localization_manager.h"
 
 namespace skyrend {
@@ -27,21 +25,13 @@ constexpr Color kWinGreen = rgb(0x12BF54);
 constexpr Color kLossRed = rgb(0xFF0000);
 constexpr float kTallestList = 166;
 
-/// Takes back the plane that a plane-switch pick-up has lent.
-void restoreOwnPlane() {
-    const ShopHandler& shop = *ShopHandler::instance;
-    if (!shop.newShopItemToUse || !Plane::instance) return;
-    Plane::instance->properties->wear(shop.shopItemToUse);
-    Plane::instance->isTempPlanePowerup = false;
-}
-
 }  // namespace
 
 void GameOverGUI::onShow() {
     won_ = false;
     checkedEventResults_ = false;
     savedState().extraFlaresBought = false;
-    restoreOwnPlane();
+    SwitchPlane::endSwitch();
     showPanelsOfMode();
     if (currentMode() == GameMode::tournament) TournamentSave();
     ItemDestroyer::instance->ClearAllItems();
@@ -78,6 +68,7 @@ void GameOverGUI::refreshFigures() const {
     highScoreText->text =
         std::to_string(currentMode() == GameMode::timeattack ? scores.highScoreTA : scores.highScore);
     diamondText->text = std::to_string(scores.specialPoints);
+    claimedMark->setActive(!freeCoinsText->object().isActive());
 }
 
 void GameOverGUI::GetPlayerLevel() {

@@ -43,6 +43,7 @@ public:
     Handle<Object> bonusBg, eventBonusBg;
     Handle<Label> bonusText, rewardText, eventRewardText, happyHoursBonusText, freeCoinsText;
     Handle<Button> GetCoinButton;
+    Handle<Object> claimedMark;  ///< on that button, in place of its caption once the video has paid
     Handle<Object> popupPanel;
     Handle<Label> popupInfoText;
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kWaitSeconds = 2;
 constexpr float kFadeSeconds = 0.3F;
-constexpr float kWaitingOpacity = 0.3F;
+constexpr float kWaitingOpacity = 0.6F;
 
 }  // namespace
 

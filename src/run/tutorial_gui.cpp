@@ -10,6 +10,7 @@
 #include "flow/preference_keys.h"
 #include "flow/sounds_manager.h"
 #include "run/in_game_gui.h"
+#include "run/pause_gui.h"
 #include "text/localization_manager.h"
 #include "text/settings.h"
 
@@ -48,6 +49,11 @@ void TutorialGUI::OnCloseButtonClick() const {
         return;
     }
     if (menuType == kToMainMenu) GUIManager::instance->ShowMainMenuGUI();
+    Deactivate();
+}
+
+void TutorialGUI::onHomeButtonClick() const {
+    PauseGUI::instance->onHomeButtonClick();
     Deactivate();
 }
 

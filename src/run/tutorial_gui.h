@@ -30,6 +30,8 @@ public:
     void Deactivate() const;
     void ResetTutorial() { showPage(0); }
     void OnCloseButtonClick() const;
+    /// Leaves for the main menu, giving up a run.
+    void onHomeButtonClick() const;
     void SwitchTutorialPagesForward();
     void SwitchTutorialPagesBackward();
 

@@ -31,6 +31,13 @@ Label& figure(Object& slot) {
     return ui::label(plate, "figure", ui::inset(32, 4, 8, 4), "", ui::kStrong);
 }
 
+void buildBackdrop(Object& screen) {
+    ui::backdrop(screen, {{.fill = rgb(0x4DB4F7)}, theme::page().dark});
+    const Themed<Color> glow{kWhite.withAlpha(0.6F), theme::kCareer.withAlpha(0.4F)};
+    Image& rays = ui::panel(screen, "rays", ui::centre(0, 40, 880, 880), theme::picture("art/rays", glow));
+    rays.object().add<Animator>().define(Animator::kOnShow, animations::spin(40));
+}
+
 void buildTopBar(Gui& gui) {
     Object& screen = gui.object();
     Object& clock = ui::group(screen, "clockPlate");
@@ -149,7 +156,7 @@ OneMoreChanceGUI& buildContinueOffer(Engine& engine) {
     Object& screen = ui::screen(engine.interface(), "ContinueOffer", Look::Rule::darkAtChristmasToo);
     auto& gui = screen.add<Gui>();
     screen.add<Animator>().define(Animator::kOnShow, animations::fadeIn());
-    ui::backdrop(screen, theme::page());
+    buildBackdrop(screen);
     buildTopBar(gui);
     buildPanel(gui, 0,
                {Texts::OMCFirstPopupExtraLifeText, Texts::OMCFirstPopupUseCoinsText,

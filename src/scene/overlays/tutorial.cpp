@@ -95,9 +95,10 @@ TutorialGUI& buildTutorial(Engine& engine) {
     auto& gui = screen.add<Gui>();
     screen.add<Animator>().define(Animator::kOnShow, animations::fadeIn());
     ui::backdrop(screen, theme::page());
-    // The bar keeps to the card on a tall screen.
-    ui::titlePlate(ui::group(screen, "bar", ui::centre(0, -4, 360, 640)), Texts::TutorialTitleText,
-                   theme::kCareer);
+    ui::button(screen, "home", ui::centre(-142, 284, 44, 40), {.icon = "home"},
+               ui::call(gui, &Gui::onHomeButtonClick));
+    ui::label(screen, "title", ui::centre(-32, 286, 152, 32), Texts::TutorialTitleText,
+              {.size = theme::kHeadingSize, .bold = true, .align = Align::left, .color = theme::kText});
     buildCard(gui);
     buildButtons(gui);
     return gui;

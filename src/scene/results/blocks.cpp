@@ -64,6 +64,7 @@ void buildDoubleCoinsButton(Object& block, Gui& gui) {
     gui.freeCoinsText = ui::captionOf(button);
     gui.freeCoinsText->size = theme::kBodySize;
     gui.freeCoinsText->object().add<PulsateGameObj>(1.08F, 0.16F);
+    gui.claimedMark = ui::icon(button.object(), "check", ui::centre(8, 2, 28, 28)).object();
 
     Look& look = Look::of(block);
     look.enlist(Gui::kCoinButtonFace, button.image());

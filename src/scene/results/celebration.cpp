@@ -83,13 +83,13 @@ Object& buildConfetti(Object& screen) {
     for (const float side : {-1.0F, 1.0F}) {
         ParticleStyle cannon = confetti();
         cannon.burst = 56;
-        cannon.speed = {380, 980};
+        cannon.speed = {620, 1150};
         cannon.direction = -side * 24;
         cannon.spread = 44;
         ui::group(celebration, "cannon", ui::centre(side * 184, -80, 0, 0)).add<Particles>(cannon);
     }
 
-    // Afterwards a little keeps falling, and fades before it reaches the words.
+    // Afterwards a little keeps falling.
     ParticleStyle drizzle = confetti();
     drizzle.rate = 9;
     drizzle.area = {360, 0};

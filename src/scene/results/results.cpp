@@ -86,6 +86,7 @@ GameOverGUI& buildResults(Engine& engine) {
     auto& gui = screen.add<Gui>(engine);
     screen.add<Animator>().define(Animator::kOnShow, animations::fadeIn());
     ui::backdrop(screen, theme::scrim());
+    gui.celebration = results::buildConfetti(screen);
 
     // Between the top bar and the actions; whatever the mode puts in it, it stays centred there.
     Object& column = ui::group(screen, "column", ui::centre(0, 22, kCardWidth, 0));
@@ -95,7 +96,6 @@ GameOverGUI& buildResults(Engine& engine) {
     results::buildEmblems(column, gui);
     buildTitle(column, gui);
     buildCard(column, gui, bar);
-    gui.celebration = results::buildConfetti(screen);
     buildRewardPopup(screen, gui);
     return gui;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "run/objective.h"
+#include "support/game_driver.h"
+
+// Short cuts to the ends of a run.
+namespace skyrend::lab {
+
+/// Sets the run's counter of that kind to the goal.
+void meet(const Objective& objective);
+/// Meets every objective, takes the level-up and waits for the results.
+void winRun(GameDriver& game);
+/// Blows up the plane late enough in the run to be offered a continue, and waits for the offer.
+void crashToOffer(GameDriver& game);
+/// Blows up the plane and turns down a continue.
+void crashToResults(GameDriver& game, std::string_view results = "Results");
+
+}  // namespace skyrend::lab

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "flow/game_manager.h"
+#include "lab/pilot/empty_sky.h"
+#include "lab/pilot/endings.h"
+
+namespace skyrend::lab {
+namespace {
+
+GameSetup playerWith(int coins) {
+    GameSetup setup = EmptySky::veteran();
+    setup.coins = coins;
+    return setup;
+}
+
+TEST(ContinueOffer, ThePriceDoublesAndOneCoinTooFewBuysNothing) {
+    EmptySky game{playerWith(50 + 100 + 199)};
+    for (const int left : {299, 199}) {
+        crashToOffer(game);
+        game.tap("ContinueOffer/pay");
+        EXPECT_TRUE(isPlaying());
+        EXPECT_EQ(game.coins(), left);
+    }
+    crashToOffer(game);
+    game.tap("ContinueOffer/pay");
+    EXPECT_FALSE(isPlaying());
+    EXPECT_EQ(game.coins(), 199);
+
+    tapWhenReady(game, "noCoins/ok");
+    game.preferences().setInt("SPECIALPOINTS", 200);
+    tapWhenReady(game, "ContinueOffer/pay");
+    EXPECT_TRUE(isPlaying());
+    EXPECT_EQ(game.coins(), 0);
+}
+
+TEST(ContinueOffer, CannotBeDeclinedByTheFingerThatWasStillSteering) {
+    EmptySky game;
+    crashToOffer(game);
+    game.wait(1.4F);
+    EXPECT_FALSE(game.canTap("ContinueOffer/decline"));
+    game.wait(0.6F);
+    game.tap("ContinueOffer/decline");
+    game.waitFor("Results", 0.1F);
+}
+
+TEST(ContinueOffer, OnlyAVideoWatchedToItsEndEarnsTheLife) {
+    EmptySky game{playerWith(500)};
+    crashToOffer(game);
+    game.tap("ContinueOffer/video");
+    tapWhenReady(game, "Clip/close");
+    EXPECT_FALSE(game.isShown("ContinueOffer/continue"));
+
+    game.wait(1);
+    game.tap("ContinueOffer/video");
+    game.waitFor("ContinueOffer/continue");
+    EXPECT_FALSE(game.isShown("ContinueOffer/revive") || game.isShown("ContinueOffer/decline"));
+    tapWhenReady(game, "ContinueOffer/continue");
+    EXPECT_TRUE(isPlaying());
+    EXPECT_EQ(game.coins(), 500);
+    EXPECT_TRUE(game.canTap("CareerDisplay/pause"));
+}
+
+TEST(ContinueOffer, SaysSoWhenThereIsNoVideo) {
+    GameSetup setup = EmptySky::veteran();
+    setup.config.advertising = false;
+    EmptySky game{setup};
+    crashToOffer(game);
+    EXPECT_FALSE(game.isShown("ContinueOffer/video"));
+    EXPECT_TRUE(game.showsText("No Videos Available"));
+}
+
+}  // namespace
+}  // namespace skyrend::lab

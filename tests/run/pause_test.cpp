@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "flow/game_manager.h"
+#include "flow/plane.h"
+#include "flow/plane_controller.h"
+#include "lab/pilot/empty_sky.h"
+#include "lab/pilot/endings.h"
+#include "run/mission_manager.h"
+
+namespace skyrend::lab {
+namespace {
+
+TEST(Pause, ListsTheObjectivesWithTheirProgress) {
+    EmptySky game{seasonedPlayer(9)};
+    const Objectives goals = runObjectives();
+    ASSERT_EQ(goals.size(), 2U);
+    meet(goals[0]);
+    MissionManager::instance->coinPointsCollected = 1;
+    game.tap("CareerDisplay/pause");
+
+    const std::string coins = std::to_string(goals[1].goal);
+    EXPECT_EQ(game.text("Pause/objective0"), "Destroy " + std::to_string(goals[0].goal) + " Missiles");
+    EXPECT_EQ(game.text("Pause/objective1"), "Collect " + coins + " Coins (1/" + coins + " done)");
+    EXPECT_FALSE(game.isShown("Pause/objective2"));
+}
+
+TEST(Pause, HomeTakesBackALentPlaneAndEndsItsPowers) {
+    EmptySky game;
+    const float ownSteering = Plane::instance->controller->steeringPower;
+    game.collect(PickUpKind::planeSwitch);
+    game.collect(PickUpKind::shield);
+    ASSERT_NE(Plane::instance->controller->steeringPower, ownSteering);
+    game.tap("CareerDisplay/pause");
+    tapWhenReady(game, "Pause/home");
+
+    EXPECT_TRUE(game.isShown("MainMenu"));
+    EXPECT_EQ(game.engine().time().scale, 1);
+    EXPECT_EQ(Plane::instance->controller->steeringPower, ownSteering);
+    EXPECT_FALSE(Plane::instance->isInvulnerable);
+}
+
+TEST(Tutorial, IsLeafedThroughPageByPageAndReopensAtTheFirst) {
+    GameDriver game{seasonedPlayer(2)};
+    game.tap("MainMenu/settings");
+    tapWhenReady(game, "Options/tutorial");
+    for (int page = 1; page < 9; ++page) {
+        EXPECT_EQ(game.text("Tutorial/page"), std::to_string(page) + " / 9");
+        tapWhenReady(game, "Tutorial/next");
+    }
+    EXPECT_TRUE(game.canTap("Tutorial/continue"));
+    EXPECT_FALSE(game.isShown("Tutorial/skip") || game.isShown("Tutorial/next"));
+    for (int page = 8; page > 1; --page) {
+        game.tap("Tutorial/back");
+        EXPECT_EQ(game.text("Tutorial/page"), std::to_string(page) + " / 9");
+    }
+
+    game.tap("Tutorial/skip");
+    tapWhenReady(game, "Options/tutorial");
+    EXPECT_EQ(game.text("Tutorial/page"), "1 / 9");
+    EXPECT_FALSE(game.isShown("Tutorial/back"));
+}
+
+TEST(Tutorial, GivesAFastRunItsSpeedBackButLeavesAPausedOnePaused) {
+    EmptySky game{GameMode::survival};
+    const float& timeScale = game.engine().time().scale;
+    game.tap("ModeDisplay/tutorial");
+    EXPECT_EQ(timeScale, 0);
+    tapWhenReady(game, "Tutorial/skip");
+    EXPECT_EQ(timeScale, 1.5F);
+
+    game.tap("ModeDisplay/pause");
+    tapWhenReady(game, "Pause/tutorial");
+    tapWhenReady(game, "Tutorial/skip");
+    EXPECT_EQ(timeScale, 0);
+
+    tapWhenReady(game, "Pause/tutorial");
+    tapWhenReady(game, "Tutorial/home");
+    EXPECT_EQ(timeScale, 1);
+    EXPECT_FALSE(isPlaying() || game.isShown("Pause"));
+}
+
+}  // namespace
+}  // namespace skyrend::lab
