@@ -43,8 +43,14 @@ InGameGUI& buildCommonParts(Engine& engine, std::string name) {
 }
 
 ThumbButton buildFlareButton(InGameGUI& gui) {
-    return thumbButton(gui.object(), "flares", kThumb.x, "flare", theme::kDuels,
-                       &InGameGUI::EnablePlaneFlaresScript);
+    const ThumbButton flares = thumbButton(gui.object(), "flares", kThumb.x, "flare", theme::kDuels,
+                                           &InGameGUI::EnablePlaneFlaresScript);
+    // The tutorial calls it the F button.
+    Object& glyph = iconOf(flares.button).object();
+    glyph.size = {24, 24};
+    glyph.position.x = 10;
+    label(flares.button.object(), "letter", centre(-12, 3, 20, 32), "F", kTitle);
+    return flares;
 }
 
 InGameGUI& buildCareerDisplay(Engine& engine, PlayerManager& player) {

@@ -12,7 +12,7 @@ namespace skyrend {
 namespace {
 
 constexpr Vec2 kTilePitch{100, -112};
-constexpr Face kSwitch{.radius = 10};
+const Face kSwitch{.radius = 10};
 
 struct Tile {
     Button& button;

@@ -23,7 +23,9 @@ Object& buildControlHeading(Object& card) {
     const std::string after = words.substr(words.find_first_not_of(' ', std::min(gap, words.size() - 1)));
 
     Object& heading = ui::group(card, "controlHeading", kHeadingPlace);
-    const float x = before.empty() ? -80.0F : -28.0F;
+    // The picture stands where the whole line comes out centred.
+    const float alone = Texts::language == platform::Language::russian ? -104.0F : -52.0F;
+    const float x = before.empty() ? alone : -28.0F;
     const float fromLeft = kInnerWidth / 2 + x;
     ui::label(heading, "before", ui::inset(0, 0, kInnerWidth - fromLeft + 28, 0), before,
               {.size = theme::kTitleSize, .bold = true, .align = Align::right});

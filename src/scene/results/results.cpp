@@ -17,7 +17,7 @@ using results::kBlockWidth;
 
 constexpr float kCardWidth = 328;
 /// The title's green and red need a ground as dark as this in both looks.
-constexpr Face kTitleGround{
+const Face kTitleGround{
     .fill = rgb(0x0A1220), .radius = 20, .edge = rgb(0x2F4068), .outline = 2, .shadow = 8};
 
 void buildTopBar(Object& screen, Gui& gui) {

@@ -30,10 +30,10 @@ Object& buildNotifier(Object& button) {
 
 void buildModeTile(Object& shelf, UnlockAnnouncement& unlocks) {
     const Face untinted{.ink = rgb(0x0A1220), .radius = 12};
-    unlocks.unlockImageModes = ui::panel(shelf, "mode", ui::centre(0, 0, 160, 56), {untinted, untinted});
+    unlocks.unlockImageModes = ui::panel(shelf, "mode", ui::centre(0, 0, 168, 56), {untinted, untinted});
     Object& tile = unlocks.unlockImageModes->object();
     unlocks.modePicture = ui::picture(tile, "picture", ui::left(30, 0, 48, 48), "art/mode-survival");
-    unlocks.unlockModeText = ui::label(tile, "name", ui::inset(56, 6, 6, 6), "", ui::kStrong);
+    unlocks.unlockModeText = ui::label(tile, "name", ui::inset(56, 18, 6, 18), "", ui::kStrong);
     unlocks.survivalColor = theme::kSurvival;
     unlocks.timeAttackColor = theme::kTimeAttack;
 }
