@@ -12,6 +12,7 @@
 #include "flow/preference_keys.h"
 #include "flow/score_handler.h"
 #include "run/mission_manager.h"
+#include "shop/ads_coordinator.h"
 #include "text/localization_manager.h"
 
 namespace skyrend {
@@ -41,6 +42,10 @@ void BuyPowerUps::onCreate() {
     shield.load(upgrades, "shield");
     booster.load(upgrades, "booster");
     ammo.load(upgrades, "ammo");
+}
+
+void BuyPowerUps::onUpdate() {
+    popupVideo->interactable = AdsCoordinator::instance->isVideoReady();
 }
 
 void BuyPowerUps::PlayerPrefsChecker() const {

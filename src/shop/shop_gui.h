@@ -13,7 +13,7 @@ class StatPanel;
 class ShopGUI : public Component {
 public:
     static constexpr Slot kHomeFace{0}, kOpenTabFace{1}, kArrowFace{2}, kClosedTabFace{3}, kUpgradeFace{4},
-        kFlaresFace{5}, kFlareStockFace{6}, kPlayFace{7}, kPopupFace{9, 10}, kLevelFace{13, 9};
+        kFlaresFace{5}, kPlayFace{7}, kPopupFace{9, 10}, kLevelFace{13, 9};
     static constexpr Slot kOpenTabColor{0, 1}, kClosedTabColor{0, 3}, kPriceColor{6, 7}, kStatColor{0, 9};
 
     static inline Handle<ShopGUI> instance;

@@ -1,5 +1,6 @@
 #include "shop/vip_plane_selector.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -34,7 +35,9 @@ void VIPPlaneSelector::Percentage(int index) const {
     const ShopItem& plane = *shopItems.at(index + 1);
     planeNameText->text = plane.name();
     stats->show(plane.properties());
-    if (std::cmp_less(index, kSpecialities.size())) planeSpecialityText->text = *kSpecialities.at(index);
+    if (std::cmp_greater_equal(index, kSpecialities.size())) return;
+    planeSpecialityText->text = *kSpecialities.at(index);
+    std::ranges::replace(planeSpecialityText->text, '\n', ' ');  // the page has one line for it
 }
 
 }  // namespace skyrend

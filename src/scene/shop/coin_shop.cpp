@@ -26,8 +26,8 @@ void buildTopBar(CoinsGUI& gui) {
     gui.coinPlate = coins.plate.object();
     gui.coinImage = coins.coin.object();
     gui.specialPointsText = coins.amount;
-    Object& amount = coins.amount.object();
     constexpr float kSeatLift = 13;
+    Object& amount = coins.amount.object();
     amount.anchor.y += kSeatLift / bar.rectSize().y;
     amount.position.y -= kSeatLift;
 }

@@ -61,7 +61,7 @@ void buildLadder(UpgradeLadder& ladder, const PriceRow& priceRow, Color color) {
         ladder.filledDots.at(step) =
             ui::panel(empty.object(), "filled", ui::fill(), {dot(color), dot(color)}).object();
     }
-    ladder.completeMark = ui::icon(row, "check", ui::right(-108, 0, 22, 22), theme::kGoodText).object();
+    ladder.completeMark = ui::icon(row, "check", ui::right(-106, 0, 22, 22), theme::kGoodText).object();
 }
 
 void buildPopup(ShopGUI& gui, BuyPowerUps& shop) {
@@ -70,6 +70,12 @@ void buildPopup(ShopGUI& gui, BuyPowerUps& shop) {
                        ui::call(gui, &ShopGUI::OnCoinsShopButtonClickPopup, "shop"),
                        [] { AdsCoordinator::instance->ShowRewardedAdForCoins(); });
     Look::of(gui.object()).enlist(ShopGUI::kPopupFace, popup.card);
+    popup.title.text = Texts::ShopPopupNotEnoughCoinsText;
+    popup.body.text = Texts::ShopWarningMsgText;
+    ui::captionOf(popup.ok).text = Texts::ShopPopupOKButtonText;
+    ui::captionOf(popup.buy).text = Texts::ShopPopupBuyButtonText;
+    ui::captionOf(*popup.video).text = Texts::ShopPopupWatchVideoText1 + " · " + Texts::ShopPopupWatchVideoText2;
+    shop.popupVideo = popup.video;
     gui.popupPanel = shop.popupPanel = popup.root;
 }
 

@@ -18,13 +18,13 @@ namespace {
 
 using Texts = LocalizationManager;
 
-constexpr ui::Place kStage = ui::inset(0, 50, 0, 44);
-constexpr ui::Place kName = ui::top(0, -21, 280, 30);
+constexpr ui::Place kStage = ui::inset(0, 52, 0, 42);
+constexpr ui::Place kName = ui::top(0, -20, 280, 30);
 constexpr ui::TextStyle kNameStyle{.size = theme::kTitleSize, .bold = true, .color = theme::kText};
 
 /// How large a plane is shown on this stage.
 Vec2 planeSizeOn(const Object& stage) {
-    constexpr float kLargest = 184;
+    constexpr float kLargest = 164;
     return Vec2{std::min(stage.rectSize().y - 8, kLargest)};
 }
 
@@ -106,8 +106,8 @@ SnapScroll& buildSpecialTab(Object& tab, const ShopHandler& shop) {
 
     selector.planeNameText = ui::label(tab, "name", kName, "", kNameStyle);
     selector.planeSpecialityText =
-        ui::label(tab, "speciality", ui::top(0, -46, 300, 28), "",
-                  {.size = theme::kSmallSize, .bold = true, .color = theme::kGoldText});
+        ui::label(tab, "speciality", ui::top(0, -43, 312, 17), "",
+                  {.bold = true, .color = theme::kGoldText});
     selector.stats = buildStats(tab, false);
     return pages;
 }

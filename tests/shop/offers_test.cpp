@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "flow/save_manager.h"
+#include "lab/pilot/take_off.h"
+#include "shop/shop_handler.h"
+
+namespace skyrend::lab {
+namespace {
+
+constexpr double kDay = FakeClock::kDay;
+
+void watchVideo(GameDriver& game, const std::string& panel) {
+    tapWhenReady(game, panel + "/video");
+    game.wait(5.5F);
+}
+
+void skipTime(GameDriver& game, double seconds) {
+    game.clock().now += seconds;
+    game.wait(0.2F);
+}
+
+void startHappyHours(GameDriver& game) {
+    tapWhenReady(game, "happyHours");
+    watchVideo(game, "happyHoursPanel");
+}
+
+std::string planeFlown() {
+    return ShopHandler::instance->shopItemToUse->name();
+}
+
+GameSetup withJetOffer() {
+    GameSetup setup = seasonedPlayer(1);
+    setup.record = [seasoned = setup.record](SaveState& state) {
+        if (seasoned) seasoned(state);
+        state.USJetTrialOver = false;
+    };
+    return setup;
+}
+
+TEST(HappyHours, LastHalfAnHourOnAnyScreenAndComeBackWithALaterDay) {
+    GameDriver game;
+    startHappyHours(game);
+    skipTime(game, 1);
+    EXPECT_EQ(game.text("happyHoursPanel/timeLeft"), "29MIN 59SEC");
+    EXPECT_FALSE(game.isShown("happyHoursPanel/video"));
+    game.back();
+    EXPECT_FALSE(game.isShown("happyHoursPanel"));
+
+    game.restart();
+    game.tap("MainMenu/shop");
+    skipTime(game, 1'780);
+    EXPECT_TRUE(savedState().isHH);
+    skipTime(game, 20);
+    EXPECT_FALSE(savedState().isHH);
+    game.tap("Hangar/home");
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("happyHours"));
+
+    skipTime(game, 3 * kDay);
+    EXPECT_TRUE(game.text("happyHours/timer").starts_with("23:29:"));
+    startHappyHours(game);
+    EXPECT_TRUE(savedState().isHH);
+}
+
+TEST(HappyHours, EndWhenTheClockIsSetBackAndRecoverWhenItIsRightAgain) {
+    GameDriver game;
+    startHappyHours(game);
+    game.back();
+    skipTime(game, -kDay);
+    EXPECT_FALSE(savedState().isHH);
+    EXPECT_FALSE(game.isShown("happyHours"));
+    skipTime(game, kDay);
+    game.wait(1);
+    EXPECT_TRUE(game.isShown("happyHours"));
+}
+
+TEST(JetOffer, LendsTheJetForAVideoAndTakesItBackOnlyOutsideARun) {
+    GameDriver game{withJetOffer()};
+    tapWhenReady(game, "jetOffer");
+    EXPECT_FALSE(game.isShown("jetPanel/select"));
+    watchVideo(game, "jetPanel");
+    game.tap("jetPanel/select");
+    EXPECT_FALSE(game.isShown("MainMenu"));
+    tapWhenReady(game, "Briefing/play");
+
+    skipTime(game, kDay);
+    EXPECT_EQ(planeFlown(), "USA Jet");
+    game.restart();
+    game.wait(1.5F);
+    EXPECT_EQ(planeFlown(), "Glider");
+    EXPECT_FALSE(game.isShown("jetOffer"));
+}
+
+TEST(JetOffer, ALockedModeIsExplainedOnTheMenu) {
+    GameDriver game{withJetOffer()};
+    chooseMode(game, GameMode::timeattack);
+    tapWhenReady(game, "jetOffer");
+    watchVideo(game, "jetPanel");
+    game.tap("jetPanel/select");
+    EXPECT_TRUE(game.showsText("REACH LEVEL 7"));
+}
+
+TEST(FestivalOffer, OpensOnItsDaysUntilItsPlaneIsFlown) {
+    constexpr double kEve = 1'540'987'200;
+    GameDriver game;
+    for (const auto& [day, opens] : {std::pair{0, true}, {1, false}, {16, false}, {5, true}, {15, true}}) {
+        game.clock().now = kEve + day * kDay;
+        game.restart();
+        EXPECT_EQ(game.isShown("festivalPanel"), opens) << day;
+    }
+    EXPECT_FALSE(game.isShown("jetOffer")) << "a new player has no jet offer";
+    EXPECT_FALSE(game.isShown("festivalPanel/select"));
+    watchVideo(game, "festivalPanel");
+    game.tap("festivalPanel/select");
+    EXPECT_TRUE(game.isShown("Briefing"));
+
+    game.restart();
+    EXPECT_EQ(planeFlown(), "Rocket");
+    EXPECT_FALSE(game.isShown("festivalPanel"));
+}
+
+}  // namespace
+}  // namespace skyrend::lab
