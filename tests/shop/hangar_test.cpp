@@ -52,15 +52,16 @@ TEST(Hangar, StatsAreWholePercentagesOverTheBasePlane) {
     EXPECT_EQ(game.text("stats/speed"), "+0%");
     EXPECT_FALSE(game.isShown("stats/speed/icon"));
 
-    game.find("stats")->get<StatPanel>()->show({.SpeedMultiplier = 5, .steeringPower = 176, .fireRate = 0.05F});
+    game.find("stats")->get<StatPanel>()->show(
+        {.SpeedMultiplier = 5, .steeringPower = 176, .fireRate = 0.05F});
     EXPECT_EQ(game.text("stats/speed"), "-7%");
     EXPECT_EQ(game.text("stats/steering"), "+10%");
     EXPECT_EQ(game.text("stats/guns"), "+23%");
     EXPECT_TRUE(game.isShown("stats/speed/icon"));
 }
 
-TEST(Hangar, EveryPlaneOfTheRowCanBeFlownAtTheFirstLevel) {
-    GameDriver game{seasonedPlayer(1)};
+TEST(Hangar, EveryPlaneOfTheRowCanBeFlownBeforeItsLevel) {
+    GameDriver game{seasonedPlayer(3)};
     openHangar(game);
     for (const Handle<ShopItem>& item : ShopHandler::instance->shopItems) {
         game.tap("Hangar/play");
@@ -80,7 +81,7 @@ TEST(Hangar, EachSpecialPlaneFliesWithThePowerThatItsPageNames) {
                                                      {"Start With 10 Invisibility Power", "invisibility"},
                                                      {"Start With 10 Laser", "laser"}};
     for (int page = 0; page < 13; ++page) {
-        GameDriver game{seasonedPlayer(1)};
+        GameDriver game{seasonedPlayer(3)};
         openHangar(game);
         game.tap("specialTab");
         for (int turn = 0; turn < page; ++turn) game.tap("specialPlanes/next");
@@ -91,7 +92,8 @@ TEST(Hangar, EachSpecialPlaneFliesWithThePowerThatItsPageNames) {
 
         flyFromHangar(game);
         EXPECT_EQ(ShopHandler::instance->shopItemToUse->name(), name);
-        for (const auto& [words, button] : buttons) EXPECT_EQ(game.canTap("Powers/" + button), words == speciality);
+        for (const auto& [words, button] : buttons)
+            EXPECT_EQ(game.canTap("Powers/" + button), words == speciality);
         EXPECT_EQ(PlayerManager::instance->flaresCount == 10, speciality == "Start With 10 Flares");
         EXPECT_EQ(Plane::instance->isFiring, speciality.starts_with("Continuous"));
         EXPECT_EQ(PlaneController::instance->isAutoFlares, speciality.ends_with("Auto Flares"));
@@ -99,7 +101,7 @@ TEST(Hangar, EachSpecialPlaneFliesWithThePowerThatItsPageNames) {
 }
 
 TEST(Hangar, APlaneOfTheRowTakesTheSpecialPowerAway) {
-    GameDriver game{seasonedPlayer(1)};
+    GameDriver game{seasonedPlayer(3)};
     openHangar(game);
     game.tap("specialTab");
     game.tap("Hangar/play");

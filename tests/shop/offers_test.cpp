@@ -29,7 +29,7 @@ std::string planeFlown() {
 }
 
 GameSetup withJetOffer() {
-    GameSetup setup = seasonedPlayer(1);
+    GameSetup setup = seasonedPlayer(3);
     setup.record = [seasoned = setup.record](SaveState& state) {
         if (seasoned) seasoned(state);
         state.USJetTrialOver = false;
