@@ -13,6 +13,7 @@ namespace {
 constexpr float kScreensHeld = 6;
 constexpr float kPixelsPerEntry = 2048;  // what even the smallest texture costs
 constexpr int kLargestSide = 4096;
+constexpr std::uint64_t kFramesOfIdleText = 300;
 
 enum Kind : char { kPicture, kShadow, kText, kDisc };
 
@@ -89,9 +90,20 @@ platform::Bitmap TextureCache::rasterise(std::string_view name, platform::PixelS
     return services_.images.rasterise(services_.assetFolder / "pictures" / (std::string{name} + ".svg"), box);
 }
 
+// Clocks and scores make new lines without end, which would fill the whole budget bit by bit.
+void TextureCache::forgetIdleText() {
+    std::erase_if(entries_, [this](const auto& item) {
+        const auto& [key, entry] = item;
+        const bool idle = key.front() == kText && entry.lastUse + kFramesOfIdleText < frame_;
+        if (idle) pixelsHeld_ -= costOf(entry.sheet);
+        return idle;
+    });
+}
+
 // Frees a quarter of the budget at a time, oldest first, but nothing that the last frame drew.
 void TextureCache::trim() {
     const std::uint64_t lastFrame = frame_++;
+    if (frame_ % kFramesOfIdleText == 0) forgetIdleText();
     if (pixelsHeld_ <= pixelBudget_) return;
 
     std::vector<decltype(entries_)::iterator> idle;

@@ -47,6 +47,7 @@ private:
     template <class Make>
     const Sheet& fetch(Make make);
     platform::Bitmap rasterise(std::string_view name, platform::PixelSize box) const;
+    void forgetIdleText();
 
     platform::Services& services_;
     std::unordered_map<std::string, Entry> entries_;
