@@ -21,7 +21,7 @@ TEST(BackKey, UndoesOneTapAtATimeAndQuitsOnlyFromTheBareMenu) {
         {GameMode::career, {{"MainMenu/play", "Briefing"}}},
         {GameMode::career, {{"MainMenu/christmas", "ChristmasBriefing"}}},
         {GameMode::career, {{"MainMenu/shop", "Hangar"}}},
-        {GameMode::career, {{"MainMenu/coins", "CoinShop"}}},
+        {GameMode::career, {{"MainMenu/buyCoins", "CoinShop"}}},
         {GameMode::multiplayer, {{"MainMenu/play", "MultiLobby"}}},
         {GameMode::survival, {{"MainMenu/play", "ModeBriefing"}}},
         {GameMode::timeattack, {{"MainMenu/play", "lockedMode"}}},
