@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "flow/mode_selector.h"
 #include "lab/pilot/pilot.h"
 #include "lab/pilot/take_off.h"
 #include "server/house_pilots.h"
@@ -83,7 +82,7 @@ GameSetup gambler(std::uint64_t seed) {
 }
 
 void openLobby(GameDriver& game, const MatchNames& kind) {
-    ModeSelector::instance->SelectMode(static_cast<int>(kind.mode));
+    chooseMode(game, kind.mode);
     tapWhenReady(game, "MainMenu/play");
     game.waitUntil([&] { return game.canTap(kind.lobby + "/play"); });
 }

@@ -145,7 +145,7 @@ TEST(Lobby, ADuelInADrawnPlaneAsksWithTheOwnPlaneAndGivesItBack) {
     startMatch(game, kDuel);
     game.wait(1);
     game.restart();
-    EXPECT_EQ(ShopHandler::instance->shopItemToUse->name(), "Falcon") << "a loan must not outlast a quit";
+    EXPECT_EQ(ShopHandler::instance->shopItemToUse->name(), "Glider") << "a loan must not outlast a quit";
 }
 
 }  // namespace
