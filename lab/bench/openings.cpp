@@ -33,7 +33,8 @@ private:
         for (const auto& screen : engine.interface().children()) {
             if (!screen->isShown()) continue;
             if (std::ranges::find(shown_, shown.emplace_back(*screen)) != shown_.end()) continue;
-            opening_ = screen->name;
+            // Of what a new scene shows at once, only the main menu is a screen.
+            if (opening_ != "MainMenu" || framesLeft_ < kFramesOfAnOpening) opening_ = screen->name;
             framesLeft_ = kFramesOfAnOpening;
         }
         shown_ = std::move(shown);

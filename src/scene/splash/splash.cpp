@@ -15,6 +15,7 @@ constexpr Themed<Color> kCloudTint{kWhite, rgb(0x3A4C7C)};
 constexpr Themed<Color> kRaysTint{kWhite.withAlpha(0.55F), rgb(0x5C7FD6, 0.35F)};
 constexpr Vec2 kLogoCentre{0, 72};
 constexpr float kChaseHeading = 68;
+constexpr float kSecondsPerTurnOfRays = 90;
 
 struct Cloud {
     const char* picture;
@@ -52,10 +53,11 @@ void buildChase(Object& splash, float duration) {
     glide(chase, heading(kChaseHeading) * 400.0F, duration);
 }
 
+// As large as on the main menu, whose first frame then finds this picture and the rays ready.
 void buildLogo(Object& splash) {
     const Themed<Face> title{{.picture = LocalizationManager::titlePicture(false)},
                              {.picture = LocalizationManager::titlePicture(true)}};
-    Image& logo = ui::panel(splash, "logo", ui::centre(kLogoCentre.x, kLogoCentre.y, 330, 132), title);
+    Image& logo = ui::panel(splash, "logo", ui::centre(kLogoCentre.x, kLogoCentre.y, 290, 116), title);
     logo.object().add<Animator>().define(Animator::kOnShow, animations::popIn());
 }
 
@@ -66,8 +68,9 @@ void buildSplash(Engine& engine) {
     const float duration = splash.add<loadScene>(buildMainScene).delay;
 
     ui::backdrop(splash, {{.fill = kSky.light}, {.fill = kSky.dark}});
-    ui::panel(splash, "rays", ui::centre(kLogoCentre.x, kLogoCentre.y, 520, 520),
-              theme::picture("art/rays", kRaysTint));
+    Image& rays = ui::panel(splash, "rays", ui::centre(kLogoCentre.x, kLogoCentre.y, 520, 520),
+                            theme::picture("art/rays", kRaysTint));
+    rays.object().add<Animator>().define(Animator::kOnShow, animations::spin(kSecondsPerTurnOfRays));
     for (const Cloud& cloud : kClouds) {
         Image& image = ui::panel(splash, "cloud", cloud.place, theme::picture(cloud.picture, kCloudTint));
         glide(image.object(), {-cloud.place.size.x / 8, 0}, duration);  // the larger, the nearer
