@@ -89,6 +89,7 @@ TEST(MainMenu, ItsButtonsLeadToTheirScreensAndTheBackKeyLeadsHome) {
     game.tap("MainMenu/share");
     game.wait(1);
     EXPECT_NE(game.desktop().clipboard, "");
+    game.back();
     game.tap("MainMenu/tutorial");
     EXPECT_TRUE(game.isShown("Tutorial"));
 }
