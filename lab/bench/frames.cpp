@@ -61,9 +61,11 @@ private:
         Plane::instance->isInvulnerable = Plane::instance->showIsInvulnerableCircle = true;
         while (FollowIcons::instance->SpawnedMissile.size() < kMissiles) {
             const Vec2 away = random_.direction();
-            stageMissile(game_, random_.integer(0, MissileLadder::kRungs), away * kMissileDistance, angleOf(-away));
+            stageMissile(game_, random_.integer(0, MissileLadder::kRungs), away * kMissileDistance,
+                         angleOf(-away));
         }
-        bullets_.emplace_back(stage(game_, PlayerManager::instance->bullets, {}, random_.number(-kFireSpread, kFireSpread)));
+        bullets_.emplace_back(
+            stage(game_, PlayerManager::instance->bullets, {}, random_.number(-kFireSpread, kFireSpread)));
         if (bullets_.size() <= kBullets) return;
         if (bullets_.front()) bullets_.front()->destroy();
         bullets_.pop_front();

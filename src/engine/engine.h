@@ -93,7 +93,8 @@ private:
     bool quitRequested_ = false;
     SceneBuilder nextScene_;
 
-    // Routines refer to components, and components to bodies and textures: so they go in this order's reverse.
+    // Routines refer to components, and components to bodies and textures: so they go in this order's
+    // reverse.
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Scene> scene_;

@@ -7,7 +7,8 @@ namespace skyrend {
 
 class PlaneController;
 
-/// Steering by halves: a touch on the right of the screen turns the plane right, one on the left turns it left.
+/// Steering by halves: a touch on the right of the screen turns the plane right, one on the left turns it
+/// left.
 class Controller2 : public Component {
 public:
     Handle<PlaneController> player;

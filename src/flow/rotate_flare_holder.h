@@ -1,7 +1,6 @@
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
-
 #include <vector>
 
 #include "engine/core/component.h"

@@ -8,8 +8,10 @@ namespace skyrend {
 class DuelsGameOver : public MatchResults {
 public:
     DuelsGameOver()
-        : MatchResults(
-              {.winningPlaces = 1, .script = "savegame-duels.php", .opponentsNamed = 1, .logPrefix = "SAVE DUEL "}) {}
+        : MatchResults({.winningPlaces = 1,
+                        .script = "savegame-duels.php",
+                        .opponentsNamed = 1,
+                        .logPrefix = "SAVE DUEL "}) {}
 
     CompetitorViews halves;  ///< the two sides of the header, by slot
 

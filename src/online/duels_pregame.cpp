@@ -46,7 +46,8 @@ void DuelsPregame::onShow() {
 
 void DuelsPregame::choose(PlaneType type) {
     if (type != kOwn && savedState().vipPlaneSelected != 0) {
-        return showMessage(LocalizationManager::randomNotAvailableTitle, LocalizationManager::randomNotAvailableInfo);
+        return showMessage(LocalizationManager::randomNotAvailableTitle,
+                           LocalizationManager::randomNotAvailableInfo);
     }
     for (std::size_t other = 0; other < kPlaneTypes; ++other) {
         selectorImgs[other]->opacity = other == type ? 1 : 0.5F;
@@ -97,7 +98,8 @@ void DuelsPregame::returnLoanedPlane() const {
 Routine DuelsPregame::presentOpponents() {
     checkPlayerGo->setActive(false);
     onMatchGo->setActive(true);
-    competitors.front().showIdentity(Competitor::player(matchRequestDetailsArray, useItem->properties().planeId));
+    competitors.front().showIdentity(
+        Competitor::player(matchRequestDetailsArray, useItem->properties().planeId));
     competitors.back().showIdentity(Competitor::opponent(matchRequestDetailsArray.front()));
     co_return;
 }

@@ -22,8 +22,9 @@ constexpr float kRowPitch = 55;
 
 const std::string& payoutSentence(int rank) {
     using Texts = LocalizationManager;
-    const std::array sentences{&Texts::betAmtInfo1String, &Texts::betAmtInfo2String, &Texts::betAmtInfo3String,
-                               &Texts::betAmtInfo4String, &Texts::betAmtInfo5String};
+    const std::array sentences{&Texts::betAmtInfo1String, &Texts::betAmtInfo2String,
+                               &Texts::betAmtInfo3String, &Texts::betAmtInfo4String,
+                               &Texts::betAmtInfo5String};
     return *sentences.at(std::min(rank, kLastLine) - 1);
 }
 

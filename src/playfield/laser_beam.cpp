@@ -28,8 +28,8 @@ void drawRay(Painter& painter, const Transform& place, float length, float halfW
     for (const float edge : {-halfWidth, halfWidth}) {
         painter.quad(nullptr, {corner(0, 0, color), corner(edge, 0, clear), corner(edge, solid, clear),
                                corner(0, solid, color)});
-        painter.quad(nullptr, {corner(0, solid, color), corner(edge, solid, clear), corner(edge, length, clear),
-                               corner(0, length, clear)});
+        painter.quad(nullptr, {corner(0, solid, color), corner(edge, solid, clear),
+                               corner(edge, length, clear), corner(0, length, clear)});
     }
 }
 

@@ -21,7 +21,6 @@ constexpr float kBurnOutSeconds = 1.5F;
 constexpr float kBurnOutThrustLoss = 1.5F;
 constexpr float kShake = 0.075F;
 
-
 }  // namespace
 
 void Missile::onShow() {

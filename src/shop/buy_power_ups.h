@@ -18,7 +18,7 @@ public:
     PriceRow flare;
     UpgradeLadder shield, booster, ammo;
 
-    Handle<Object> popupPanel;         ///< not enough coins
+    Handle<Object> popupPanel;  ///< not enough coins
     Handle<Button> popupVideo;
     Handle<Object> shopItemContainer;  ///< the row of planes, which gives way to the pop-up
 

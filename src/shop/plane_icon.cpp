@@ -56,10 +56,12 @@ void PlaneIcon::draw(Painter& painter, DrawContext& context) {
         painter.pictureShadow(picture_, place, canvas, context.faded(kSilhouette));
         return;
     }
-    if (castsShadow) painter.pictureShadow(picture_, place.then({kShadowOffset}), canvas, context.faded(kShadow));
+    if (castsShadow)
+        painter.pictureShadow(picture_, place.then({kShadowOffset}), canvas, context.faded(kShadow));
     painter.picture(picture_, place, canvas, context.faded(kWhite));
     for (const PlanePart& part : parts_) {
-        const auto turned = static_cast<float>(std::fmod(engine().time().realNow * part.spin * kIdleSpin, 360));
+        const auto turned =
+            static_cast<float>(std::fmod(engine().time().realNow * part.spin * kIdleSpin, 360));
         for (const Vec2 at : part.at) {
             painter.picture(part.picture, place.then({at, at.x < 0 ? -turned : turned}), Vec2{part.size},
                             context.faded(kWhite));

@@ -4,11 +4,11 @@
 #include "flow/plane.h"
 #include "flow/plane_controller.h"
 #include "flow/player_manager.h"
+#include "lab/pilot/empty_sky.h"
 #include "playfield/plane_properties.h"
 #include "run/mission_manager.h"
 #include "shop/shop_handler.h"
 #include "shop/trial_plane.h"
-#include "lab/pilot/empty_sky.h"
 
 namespace skyrend::lab {
 namespace {

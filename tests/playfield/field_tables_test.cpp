@@ -19,16 +19,10 @@ TEST(MissileLadders, KindsJoinStrictlyAfterTheirTimes) {
         float clock;
         MissileLadder::Kinds ofSeven;
     } cases[] = {
-        {all.career(3), 0, {}},
-        {all.career(3), 30, {0, 2}},
-        {all.career(3), 30.1F, {0, 3}},
+        {all.career(3), 0, {}},           {all.career(3), 30, {0, 2}},     {all.career(3), 30.1F, {0, 3}},
         {all.career(5), 300, {0, 6}},  // the first levels never meet the last kind
-        {all.career(5), 301, {1, 6}},
-        {all.career(6), 181, {0, 7}},
-        {all.career(500), 81, {1, 7}},
-        {all.countingDown(), 31, {1, 7}},
-        {all.countingDown(), 5, {0, 3}},
-        {all.countingDown(), 0, {}},
+        {all.career(5), 301, {1, 6}},     {all.career(6), 181, {0, 7}},    {all.career(500), 81, {1, 7}},
+        {all.countingDown(), 31, {1, 7}}, {all.countingDown(), 5, {0, 3}}, {all.countingDown(), 0, {}},
     };
     for (const auto& [ladder, clock, kinds] : cases) EXPECT_EQ(ladder.kindsAt(clock, 7), kinds) << clock;
 }
@@ -51,9 +45,9 @@ TEST(EdgeIcons, StayInsideTheScreenAndBelowItsNotch) {
     const struct {
         Vec2 screen, target, icon;
     } cases[] = {
-        {{540, 960}, {-500, 2000}, {35, 925}},      {{540, 960}, {900, 300}, {505, 300}},
-        {{1125, 2436}, {560, 9000}, {560, 2296}},   {{1125, 2436}, {250, 9000}, {250, 2381}},
-        {{1125, 2436}, {560, -9000}, {560, 55}},    {{828, 1792}, {400, 9000}, {400, 1687}},
+        {{540, 960}, {-500, 2000}, {35, 925}},    {{540, 960}, {900, 300}, {505, 300}},
+        {{1125, 2436}, {560, 9000}, {560, 2296}}, {{1125, 2436}, {250, 9000}, {250, 2381}},
+        {{1125, 2436}, {560, -9000}, {560, 55}},  {{828, 1792}, {400, 9000}, {400, 1687}},
     };
     for (const auto& [screen, target, icon] : cases) {
         EXPECT_EQ(FollowIcons::clampToScreen(target, screen), icon) << target.x << ", " << target.y;

@@ -20,8 +20,8 @@ public:
     template <std::derived_from<T> U>
     Handle(U* target) : target_(target), life_(target ? target->lifeSign() : nullptr) {}
     template <class U>
-        requires requires(U& u) { u.lifeSign(); } && std::derived_from<U, T>
-    Handle(U& target) : Handle(&target) {}
+    requires requires(U& u) { u.lifeSign(); } && std::derived_from<U, T> Handle(U& target) : Handle(&target) {
+    }
 
     T* get() const { return life_ && *life_ ? target_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }

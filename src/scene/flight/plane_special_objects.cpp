@@ -64,7 +64,9 @@ void addWake(Object& holder, std::string picture, float width, std::vector<Color
 }
 
 void addEngineEffects(PlaneProperties& looks) {
-    const auto effect = [&looks](const char* name) -> Object& { return addSpecial(looks, looks.object(), name); };
+    const auto effect = [&looks](const char* name) -> Object& {
+        return addSpecial(looks, looks.object(), name);
+    };
     constexpr Color kHot = rgb(0xFFF3B0);
     constexpr Color kCold = rgb(0xE4FBFF);
 

@@ -4,7 +4,8 @@
 
 namespace skyrend {
 
-/// The one template that every plane is made from. `laneControls` are the Christmas controls in the interface.
+/// The one template that every plane is made from. `laneControls` are the Christmas controls in the
+/// interface.
 Template planeTemplate(Object& laneControls);
 
 }  // namespace skyrend

@@ -30,8 +30,9 @@ void buildBars(MatchLobby& lobby, const LobbyWords& words) {
     look.enlist(MatchLobby::kTitleFace, titlePlate(root, words.title, words.color).plate);
     lobby.playerCoinsText = matchCoins(root, call(lobby, &MatchLobby::OnCoinsPlusButtonClick));
 
-    const ActionBar bar = actionBar(root, call(lobby, &MatchLobby::OnHomeButtonClick),
-                                    call(lobby, &MatchLobby::OnPlayButtonClick), call(lobby, &MatchLobby::OnShopButtonClick));
+    const ActionBar bar =
+        actionBar(root, call(lobby, &MatchLobby::OnHomeButtonClick),
+                  call(lobby, &MatchLobby::OnPlayButtonClick), call(lobby, &MatchLobby::OnShopButtonClick));
     look.enlist(MatchLobby::kStartFace, bar.play.image());
     look.enlist(MatchLobby::kShopFace, bar.shop.image());
     look.enlist(MatchLobby::kHomeFace, bar.home.image());
@@ -58,10 +59,10 @@ void buildBetCard(MatchLobby& lobby, const LobbyWords& words) {
     Image& well = panel(card, "betWell", top(0, -70, 168, 52), theme::well());
     lobby.betText = coinFigure(well.object(), "bet", {}, {});
     lobby.betText->hasTags = true;
-    lobby.decrementButton =
-        button(card, "less", top(-120, -70, 56, 52), {.icon = "minus"}, call(lobby, &MatchLobby::OnClickDecrementBet));
-    lobby.incrementButton =
-        button(card, "more", top(120, -70, 56, 52), {.icon = "plus"}, call(lobby, &MatchLobby::OnClickIncrementBet));
+    lobby.decrementButton = button(card, "less", top(-120, -70, 56, 52), {.icon = "minus"},
+                                   call(lobby, &MatchLobby::OnClickDecrementBet));
+    lobby.incrementButton = button(card, "more", top(120, -70, 56, 52), {.icon = "plus"},
+                                   call(lobby, &MatchLobby::OnClickIncrementBet));
 
     look.enlist(MatchLobby::kBetFace, well);
     look.enlist(MatchLobby::kStepFace, lobby.decrementButton->image());
@@ -73,7 +74,8 @@ void buildPopups(MatchLobby& lobby) {
     Object& root = lobby.object();
     const Action close = call(lobby, &MatchLobby::OnPopupClose);
     const MessagePopup message = messagePopup(root, "connPopup", "art/offline", close);
-    const CoinsPopup coins = coinsPopup(root, "coinsPopup", close, call(lobby, &MatchLobby::OnCoinsPlusButtonClick));
+    const CoinsPopup coins =
+        coinsPopup(root, "coinsPopup", close, call(lobby, &MatchLobby::OnCoinsPlusButtonClick));
     lobby.connPopup = message.root;
     lobby.connPopupTitleText = message.title;
     lobby.connPopupInfoText = message.body;
@@ -83,8 +85,9 @@ void buildPopups(MatchLobby& lobby) {
     Look::of(root).enlist(MatchLobby::kPopupFace, coins.card);
 }
 
-Object& buildPlaneChoice(DuelsPregame& lobby, Object& card, DuelsPregame::PlaneType type, const std::string& name,
-                         const std::string& caption, void (DuelsPregame::*choose)()) {
+Object& buildPlaneChoice(DuelsPregame& lobby, Object& card, DuelsPregame::PlaneType type,
+                         const std::string& name, const std::string& caption,
+                         void (DuelsPregame::*choose)()) {
     const Place place = bottom(102 * (static_cast<float>(type) - 1), 52, 96, 80);
     Object& tile = button(card, name, place, {.face = theme::highlight()}, call(lobby, choose)).object();
     lobby.selectedImgs.at(type) = panel(tile, "notChosen", fill(), theme::well()).object();
@@ -94,9 +97,9 @@ Object& buildPlaneChoice(DuelsPregame& lobby, Object& card, DuelsPregame::PlaneT
 }
 
 void buildPlaneChoices(DuelsPregame& lobby, Object& card) {
-    lobby.ownPlaneIcon = planeIcon(
-        buildPlaneChoice(lobby, card, DuelsPregame::kOwn, "ownPlane", Texts::ownPlaneString, &DuelsPregame::OnClickOriginal),
-        "plane", fill());
+    lobby.ownPlaneIcon = planeIcon(buildPlaneChoice(lobby, card, DuelsPregame::kOwn, "ownPlane",
+                                                    Texts::ownPlaneString, &DuelsPregame::OnClickOriginal),
+                                   "plane", fill());
     icon(buildPlaneChoice(lobby, card, DuelsPregame::kRandom, "randomPlane", Texts::randomNormal,
                           &DuelsPregame::OnClickNormal),
          "dice", fill(4), theme::kAccentText);
@@ -122,7 +125,8 @@ Lobby& buildLobby(Engine& engine, std::string name, const LobbyWords& words) {
 
 Object& buildLostPopup(Engine& engine, MultiProfile& profile, std::string name) {
     Object& root = screen(engine.interface(), std::move(name));
-    const MessagePopup popup = messagePopup(root, "popup", "art/offline", call(profile, &MultiProfile::OnClickLostPopupOk));
+    const MessagePopup popup =
+        messagePopup(root, "popup", "art/offline", call(profile, &MultiProfile::OnClickLostPopupOk));
     popup.root.setActive(true);
     popup.title.text = Texts::lostPopupTitleString;
     popup.body.text = Texts::lostPopupInfoString;
@@ -134,9 +138,10 @@ Object& buildLostPopup(Engine& engine, MultiProfile& profile, std::string name) 
 }  // namespace
 
 void buildLobbies(Engine& engine, GUIManager& gui) {
-    gui.multiPregame = buildLobby<MultiPregame>(engine, "MultiLobby",
-                                                {Texts::multiplayerTitleString, theme::kMultiplayer, "art/mode-multiplayer",
-                                                 Texts::multiInfoString, Texts::multiBetString});
+    gui.multiPregame =
+        buildLobby<MultiPregame>(engine, "MultiLobby",
+                                 {Texts::multiplayerTitleString, theme::kMultiplayer, "art/mode-multiplayer",
+                                  Texts::multiInfoString, Texts::multiBetString});
     gui.duelsPregame = buildLobby<DuelsPregame>(
         engine, "DuelLobby",
         {Texts::duelsString, theme::kDuels, "art/mode-duels", Texts::duelsInfoString, Texts::duelsBetString});

@@ -48,8 +48,9 @@ Object& buildFrame(MatchResults& results, const std::string& title, Color color)
     results.playerCoinsText = matchCoins(page, call(results, &MatchResults::OnCoinsPlusButtonClick));
     buildVerdict(results, page);
 
-    const ActionBar bar = actionBar(page, call(results, &MatchResults::OnClickHome),
-                                    call(results, &MatchResults::OnClickPlay), call(results, &MatchResults::OnClickShop));
+    const ActionBar bar =
+        actionBar(page, call(results, &MatchResults::OnClickHome), call(results, &MatchResults::OnClickPlay),
+                  call(results, &MatchResults::OnClickShop));
     look.enlist(MatchResults::kStartFace, bar.play.image());
     look.enlist(MatchResults::kHomeFace, bar.home.image());
     look.enlist(MatchResults::kShopFace, bar.shop.image());
@@ -67,8 +68,9 @@ Object& buildBetCard(MatchResults& results, Object& page, Place place) {
 }
 
 CompetitorView buildRow(Object& list, std::size_t slot, Place place) {
-    Object& row =
-        panel(list, "row" + std::to_string(slot), place, slot == kPlayerSlot ? theme::highlight() : theme::well()).object();
+    Object& row = panel(list, "row" + std::to_string(slot), place,
+                        slot == kPlayerSlot ? theme::highlight() : theme::well())
+                      .object();
     return {.root = row,
             .plane = planeIcon(row, "plane", left(54, 0, 40, 40)),
             .rank = label(row, "rank", left(18, 0, 28, 20), {}, kStrong),
@@ -115,12 +117,14 @@ DuelsGameOver& buildDuelResults(Engine& engine) {
     Object& page = buildFrame(results, Texts::duelsString, theme::kDuels);
 
     Object& card = panel(page, "duelists", centre(0, 80, 328, 224)).object();
-    results.halves = {duelist(card, "player", top(-88, -80, 128, 136)), duelist(card, "opponent", top(88, -80, 128, 136))};
+    results.halves = {duelist(card, "player", top(-88, -80, 128, 136)),
+                      duelist(card, "opponent", top(88, -80, 128, 136))};
     picture(card, "versus", top(0, -60, 64, 64), "art/versus");
     buildComparison(results, card);
 
     Object& list = panel(page, "listCard", centre(0, -98, 328, 116)).object();
-    for (const float y : {26.0F, -26.0F}) results.rows.push_back(buildRow(list, results.rows.size(), centre(0, y, 312, 48)));
+    for (const float y : {26.0F, -26.0F})
+        results.rows.push_back(buildRow(list, results.rows.size(), centre(0, y, 312, 48)));
     buildBetCard(results, page, centre(0, -192, 328, 56));
     return results;
 }

@@ -53,8 +53,9 @@ CompetitorView buildPlayerCard(MatchLobby& lobby, Object& parent) {
     return {.plane = planeIcon(card, "plane", left(76, 0, 44, 44)),
             .picture = picture(card, "picture", left(30, 0, 40, 40), "art/avatar"),
             .name = outsideText(card, "name", left(162, 8, 116, 18), {.bold = true, .align = Align::left}),
-            .country = outsideText(card, "country", left(162, -10, 116, 14),
-                                   {.size = theme::kSmallSize, .align = Align::left, .color = theme::kMutedText})};
+            .country =
+                outsideText(card, "country", left(162, -10, 116, 14),
+                            {.size = theme::kSmallSize, .align = Align::left, .color = theme::kMutedText})};
 }
 
 CompetitorView buildOpponentTile(Object& grid, int index) {
@@ -63,10 +64,11 @@ CompetitorView buildOpponentTile(Object& grid, int index) {
     Object& tile = panel(grid, "opponent" + std::to_string(index + 1),
                          top(-117 + 78 * cell.x, -44 - 61 * cell.y, 74, 57), theme::well())
                        .object();
-    return {.plane = planeIcon(tile, "plane", centre(-14, 8, 30, 30)),
-            .picture = picture(tile, "picture", centre(20, 16, 16, 16), "art/avatar"),
-            .name = outsideText(tile, "name", bottom(0, 11, 68, 14), {.size = theme::kSmallSize, .bold = true}),
-            .country = outsideText(tile, "country", centre(20, 0, 28, 14), kNote)};
+    return {
+        .plane = planeIcon(tile, "plane", centre(-14, 8, 30, 30)),
+        .picture = picture(tile, "picture", centre(20, 16, 16, 16), "art/avatar"),
+        .name = outsideText(tile, "name", bottom(0, 11, 68, 14), {.size = theme::kSmallSize, .bold = true}),
+        .country = outsideText(tile, "country", centre(20, 0, 28, 14), kNote)};
 }
 
 }  // namespace

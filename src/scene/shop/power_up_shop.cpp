@@ -74,7 +74,8 @@ void buildPopup(ShopGUI& gui, BuyPowerUps& shop) {
     popup.body.text = Texts::ShopWarningMsgText;
     ui::captionOf(popup.ok).text = Texts::ShopPopupOKButtonText;
     ui::captionOf(popup.buy).text = Texts::ShopPopupBuyButtonText;
-    ui::captionOf(*popup.video).text = Texts::ShopPopupWatchVideoText1 + " · " + Texts::ShopPopupWatchVideoText2;
+    ui::captionOf(*popup.video).text =
+        Texts::ShopPopupWatchVideoText1 + " · " + Texts::ShopPopupWatchVideoText2;
     shop.popupVideo = popup.video;
     gui.popupPanel = shop.popupPanel = popup.root;
 }

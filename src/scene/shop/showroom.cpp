@@ -106,8 +106,7 @@ SnapScroll& buildSpecialTab(Object& tab, const ShopHandler& shop) {
 
     selector.planeNameText = ui::label(tab, "name", kName, "", kNameStyle);
     selector.planeSpecialityText =
-        ui::label(tab, "speciality", ui::top(0, -43, 312, 17), "",
-                  {.bold = true, .color = theme::kGoldText});
+        ui::label(tab, "speciality", ui::top(0, -43, 312, 17), "", {.bold = true, .color = theme::kGoldText});
     selector.stats = buildStats(tab, false);
     return pages;
 }

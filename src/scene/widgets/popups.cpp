@@ -34,7 +34,11 @@ Popup popup(Object& parent, std::string name, Vec2 size, std::string title) {
 MessagePopup messagePopup(Object& parent, std::string name, std::string picture, Action ok) {
     const Popup made = popup(parent, std::move(name), {kCardWidth, 296}, {});
     Object& card = made.card.object();
-    return {made.root, made.card, made.title, illustration(card, std::move(picture)), messageOn(card, {}),
+    return {made.root,
+            made.card,
+            made.title,
+            illustration(card, std::move(picture)),
+            messageOn(card, {}),
             button(card, "ok", bottom(0, 44, 160, 48),
                    {.face = theme::primary(), .text = LocalizationManager::PopupOkString}, std::move(ok))};
 }
