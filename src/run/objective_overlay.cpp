@@ -21,7 +21,7 @@ void ObjectiveOverlay::show(const Objectives& objectives, float clock) const {
 }
 
 void ObjectiveOverlay::fill(const Row& row, const Objective& objective, float clock) const {
-    row.plate->face = objective.done ? doneFace : openFace;
+    row.plate->face = objective.done ? doneFace : Look::of(object()).pick(openFace);
     row.glyph->face.picture = "icons/" + (objective.done ? "check" : glyphOf(objective.kind));
     row.name->text = shortName(objective.kind);
     row.value->text = objective.kind == ObjectiveKind::survivalTime

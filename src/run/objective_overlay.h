@@ -25,7 +25,8 @@ public:
 
     std::array<Row, kObjectiveKinds> rows;
     Handle<ObjectiveDots> objIndicatorGo;
-    Face openFace, doneFace;
+    Themed<Face> openFace;
+    Face doneFace;
 
     /// The row of the time shows `clock` rounded, so it reads full half a second before it is met.
     void show(const Objectives& objectives, float clock) const;

@@ -1,4 +1,5 @@
 #include "engine/effects/animator.h"
+#include "engine/ui/stack.h"
 #include "playfield/plus_texts.h"
 #include "run/objective_overlay.h"
 #include "scene/display/display_parts.h"
@@ -11,7 +12,7 @@ namespace {
 using namespace ui;
 
 constexpr float kFirstRowY = -70;
-constexpr float kRowPitch = 25;
+constexpr float kRowGap = 3;
 constexpr float kRowHeight = 22;
 constexpr Themed<Color> kInk{kWhite, theme::kText.dark};
 
@@ -23,8 +24,7 @@ Label& objectiveLabel(Object& parent, std::string name, Place place, TextStyle s
 }
 
 ObjectiveOverlay::Row buildRow(Object& rows, std::size_t index) {
-    const float y = kFirstRowY - kRowPitch * static_cast<float>(index);
-    Object& row = group(rows, "row" + std::to_string(index), top(-94, y, 148, kRowHeight));
+    Object& row = group(rows, "row" + std::to_string(index), top(-94, 0, 148, kRowHeight));
     auto& plate = row.add<Image>();
     row.add<Animator>().define(ObjectiveOverlay::kComplete, animations::bump(1.15F));
     const Place words = inset(24, 2, 8, 2);
@@ -34,10 +34,12 @@ ObjectiveOverlay::Row buildRow(Object& rows, std::size_t index) {
                            {.size = theme::kSmallSize, .bold = true, .align = Align::right})};
 }
 
-ObjectiveOverlay& buildOverlay(Object& screen) {
-    Object& rows = group(screen, "objectives");
+ObjectiveOverlay& buildOverlay(Object& screen, Object& column) {
+    Object& rows = group(column, "objectives", {.stretch = {1, 0}});
+    rows.add<Stack>(Axis::vertical, kRowGap);
     auto& overlay = rows.add<ObjectiveOverlay>();
-    overlay.openFace = overlay.doneFace = theme::chip().light;
+    overlay.openFace = theme::chip();
+    overlay.doneFace = overlay.openFace.light;
     overlay.doneFace.fill = theme::kGoodText.light;
     for (std::size_t i = 0; i < overlay.rows.size(); ++i) overlay.rows[i] = buildRow(rows, i);
 
@@ -57,14 +59,15 @@ void buildLevel(InGameGUI& gui) {
     look.enlist(InGameGUI::kLevelColor, *gui.currentLevel);
 }
 
-/// A speech bubble that points up at the rows.
-Object& buildHint(Object& screen) {
-    const Face bubble{.fill = theme::kNavy, .radius = 16};
-    const Face tip{.fill = theme::kNavy, .radius = 3};
-    Object& hint = panel(screen, "hint", top(-16, -208, 304, 104), {bubble, bubble}).object();
+/// A card under an arrow that points up at the rows.
+Object& buildHint(Object& column) {
+    const Face dark{.fill = theme::kNavy, .radius = 16, .edge = theme::kGold, .outline = 2};
+    Object& hint = group(column, "hint", top(-16, 0, 304, 136));
     hint.add<Animator>().define(Animator::kOnShow, animations::popIn());
-    panel(hint, "tip", top(-78, 0, 20, 20), {tip, tip}).object().rotation = 45;
-    objectiveLabel(hint, "text", inset(16, 8, 16, 8), kStrong).text =
+    icon(hint, "back", top(-78, -14, 28, 28), Themed<Color>{theme::kNavy, theme::kGold}).object().rotation =
+        90;
+    Object& card = panel(hint, "card", inset(0, 32, 0, 0), {dark, dark}).object();
+    objectiveLabel(card, "text", inset(16, 8, 16, 8), kStrong).text =
         LocalizationManager::objectiveOverlayPopupString;
     return hint;
 }
@@ -74,10 +77,12 @@ Object& buildHint(Object& screen) {
 void buildObjectives(InGameGUI& gui) {
     Object& screen = gui.object();
     buildLevel(gui);
-    gui.objectiveOverlay = buildOverlay(screen);
+    Object& column = group(screen, "column", inset(0, -kFirstRowY - kRowHeight / 2, 0, 0));
+    column.add<Stack>(Axis::vertical, kRowGap);
+    gui.objectiveOverlay = buildOverlay(screen, column);
+    gui.overlayPopupGo = buildHint(column);
     floatingText<ObjectiveCompleteText>(screen, "announcement", centre(0, 128, 336, 28), theme::kHeadingSize,
-                                        theme::kGoodText.dark);
-    gui.overlayPopupGo = buildHint(screen);
+                                        kWhite);
 }
 
 }  // namespace skyrend::display

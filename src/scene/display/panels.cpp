@@ -11,7 +11,7 @@ namespace {
 using namespace ui;
 using Texts = LocalizationManager;
 
-constexpr int kExtraFlaresCost = 200;
+constexpr int kExtraFlaresCost = 100;
 constexpr TextStyle kMessage{.size = theme::kHeadingSize, .bold = true, .color = theme::kText};
 
 void buildNoCoinsPopup(InGameGUI& gui) {

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "flow/plane.h"
+#include "flow/player_manager.h"
+#include "flow/save_manager.h"
+#include "flow/score_handler.h"
+#include "lab/pilot/empty_sky.h"
+#include "lab/pilot/matches.h"
+#include "playfield/awards.h"
+#include "playfield/spawner_manager.h"
+#include "run/in_game_gui.h"
+
+namespace skyrend::lab {
+namespace {
+
+/// A veteran whose record is changed before the game starts.
+GameSetup veteranWith(std::function<void(SaveState&)> change, int coins = 0) {
+    GameSetup setup = EmptySky::veteran();
+    setup.record = std::move(change);
+    setup.coins = coins;
+    return setup;
+}
+
+TEST(Display, AFastRunCountsRealSecondsAndKeepsItsSpeedThroughEveryInterruption) {
+    GameDriver game{EmptySky::veteran()};
+    SpawnerManager::instance->missilespawner->setEnabled(false);
+    game.tap("MainMenu/play");
+    tapWhenReady(game, "Briefing/proMode");
+    game.tap("Briefing/play");
+    const std::pair<const char*, const char*> interruptions[] = {
+        {"CareerDisplay/pause", "Pause"},
+        {"CareerDisplay/tutorial", "Tutorial"},
+        {"CareerDisplay/extraFlares", "flaresOffer"}};
+    for (const auto& [button, screen] : interruptions) {
+        SCOPED_TRACE(screen);
+        game.tap(button);
+        const float stopped = InGameGUI::instance->timer;
+        game.wait(2);
+        EXPECT_TRUE(game.isShown(screen));
+        EXPECT_EQ(InGameGUI::instance->timer, stopped);
+
+        game.back();
+        game.wait(25);
+        EXPECT_EQ(game.engine().time().scale, 1.5F);
+        EXPECT_NEAR(InGameGUI::instance->timer, stopped + 25, 0.1);
+    }
+    EXPECT_EQ(game.text("CareerDisplay/clock"), "01:15");
+    EXPECT_FALSE(game.isShown("CareerDisplay/level") || game.isShown("row0")) << "free play has neither";
+}
+
+TEST(Display, SurvivalKeepsTheBestTimeInRealSeconds) {
+    EmptySky game{GameMode::survival};
+    game.wait(12.5F - InGameGUI::instance->timer);
+    EXPECT_EQ(game.text("ModeDisplay/clock"), "00:12");
+    EXPECT_EQ(ScoreHandler::instance->bestTime, 12);
+}
+
+TEST(Display, TimeAttackCountsDownAndALateBonusDoesNotReviveIt) {
+    EmptySky game{GameMode::timeattack};
+    InGameGUI& display = *InGameGUI::instance;
+    for (const auto& [left, shown] : {std::pair{100.4F, "100"}, {99.4F, "99"}, {7.2F, "07"}, {0.3F, "00"}}) {
+        game.wait(3);
+        display.timeAttackTimer = left;
+        game.frame();
+        EXPECT_EQ(game.text("ModeDisplay/clock"), shown);
+    }
+    ASSERT_TRUE(game.waitUntil([] { return !Plane::instance; }, 0.4F));
+    awardMissileCollision();
+    game.frame();
+    EXPECT_EQ(game.text("ModeDisplay/clock"), "0");
+    game.waitFor("Results", 2);
+}
+
+TEST(Display, LeavingAMatchTakesASecondTapWhileTheWarningShows) {
+    GameDriver game{gambler()};
+    openLobby(game, kMultiplayer);
+    startMatch(game, kMultiplayer);
+    EXPECT_FALSE(game.isShown("ModeDisplay/pause") || game.isShown("Tutorial"));
+    for (const float pause : {3.2F, 2.5F}) {
+        game.tap("ModeDisplay/exit");
+        EXPECT_TRUE(game.isShown("ModeDisplay/quitWarning"));
+        game.wait(pause);
+    }
+    game.tap("ModeDisplay/exit");
+    EXPECT_TRUE(game.isShown(kMultiplayer.lostPopup));
+}
+
+TEST(ExtraFlares, AreSoldOnceAndOnlyForTheFullPrice) {
+    EmptySky game{veteranWith({}, 99)};
+    const int stock = PlayerManager::instance->flaresCount;
+    game.tap("CareerDisplay/extraFlares");
+    tapWhenReady(game, "flaresOffer/buy");
+    tapWhenReady(game, "noCoins/buy");
+    game.waitFor("CoinShop");
+    ScoreHandler::instance->increaseSpecialPoints(1);
+    game.back();
+    EXPECT_EQ(game.engine().time().scale, 0);
+
+    tapWhenReady(game, "flaresOffer/buy");
+    game.frame();
+    EXPECT_EQ(game.coins(), 0);
+    EXPECT_EQ(game.text("CareerDisplay/flares"), std::to_string(stock + 5));
+    EXPECT_EQ(game.engine().time().scale, 1);
+
+    game.tap("CareerDisplay/extraFlares");
+    EXPECT_TRUE(game.isShown("flaresOffer/alreadyUsed"));
+    EXPECT_FALSE(game.isShown("flaresOffer/buy"));
+}
+
+TEST(ExtraFlares, AFlarePlaneBringsTenToEveryRunAndLeavesNoneToTheNextPlane) {
+    EmptySky game{veteranWith([](SaveState& record) { record.flarePlaneSelected = true; }),
+                  GameMode::survival};
+    for (const char* stock : {"10", "10", "9"}) {
+        EXPECT_EQ(game.text("ModeDisplay/flares"), stock);
+        for (int flare = 0; flare < 3; ++flare) game.tap("ModeDisplay/flares");
+        Plane::instance->Explode();
+        game.waitFor("Results");
+        savedState().flarePlaneSelected = game.preferences().getInt("NUMBEROFGAMES") < 2;
+        tapWhenReady(game, "Results/retry");
+        if (game.isShown("ModeBriefing")) tapWhenReady(game, "ModeBriefing/play");
+    }
+}
+
+TEST(PowerButtons, EachStartsItsPowerOneUseAtATimeTenTimesARun) {
+    const std::pair<const char*, bool SaveState::*> powers[] = {
+        {"Powers/shield", &SaveState::shieldPlaneSelected},
+        {"Powers/booster", &SaveState::boosterPlaneSelected},
+        {"Powers/shockwave", &SaveState::shockwavePlaneSelected},
+        {"Powers/laser", &SaveState::laserPlaneSelected},
+        {"Powers/invisibility", &SaveState::invisiblePlaneSelected}};
+    for (const auto& [button, flag] : powers) {
+        SCOPED_TRACE(button);
+        EmptySky game{veteranWith([flag = flag](SaveState& record) { record.*flag = true; })};
+        for (int left = 10; left > 0; --left) {
+            ASSERT_EQ(game.text(button), std::to_string(left));
+            tapWhenReady(game, button);
+            game.wait(1);
+            EXPECT_FALSE(game.canTap(button));
+        }
+        EXPECT_FALSE(game.isShown(button));
+    }
+}
+
+TEST(PowerButtons, ADeathDuringThePowerLeavesTheButtonUsableWithTheNextPlane) {
+    EmptySky game{veteranWith([](SaveState& record) { record.boosterPlaneSelected = true; })};
+    game.wait(11);
+    game.tap("Powers/booster");
+    Plane::instance->Explode();
+    tapWhenReady(game, "ContinueOffer/revive");
+    game.wait(0.1F);
+    EXPECT_EQ(game.text("Powers/booster"), "9");
+    EXPECT_TRUE(game.canTap("Powers/booster"));
+    EXPECT_GT(InGameGUI::instance->timer, 11) << "a continue keeps the clock";
+}
+
+}  // namespace
+}  // namespace skyrend::lab
