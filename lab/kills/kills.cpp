@@ -8,13 +8,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <system_error>
 
 #include "flow/preference_keys.h"
 #include "lab/kills/rehearsal.h"
 #include "lab/kills/spree.h"
+#include "lab/kills/sudden_death.h"
 #include "support/data_folder.h"
 #include "support/game_driver.h"
 
@@ -27,10 +27,13 @@ constexpr int kKillsPerSeed = 20;
 /// In lengths of the rehearsed frame: the commit comes last, and a forked game runs slower.
 constexpr float kLatest = 2.5F;
 
-/// So long after the start of that frame.
+constexpr int kMostWrites = 8;
+
+/// So long after the start of that frame, or so many writes into it, whichever comes first.
 struct Moment {
     int frame;
     nanoseconds delay;
+    int writes;
 };
 
 // Few frames write anything, so two kills in three are aimed at those that do.
@@ -39,29 +42,19 @@ Moment drawMoment(const Rehearsal& rehearsal, int kill, Random& random) {
                       : kill % 3 == 1 ? random.pick(rehearsal.savingFrames)
                                       : random.integer(0, static_cast<int>(rehearsal.frameLengths.size()));
     const nanoseconds length = rehearsal.frameLengths.at(frame);
-    return {frame, std::chrono::ceil<nanoseconds>(length * random.number(0.01F, kLatest))};
-}
-
-void killSelfAfter(nanoseconds delay) {
-    sigevent death{};
-    death.sigev_notify = SIGEV_SIGNAL;
-    death.sigev_signo = SIGKILL;
-    const auto whole = std::chrono::floor<std::chrono::seconds>(delay);
-    const itimerspec when{.it_interval = {}, .it_value = {whole.count(), (delay - whole).count()}};
-    timer_t timer{};
-    if (timer_create(CLOCK_MONOTONIC, &death, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0) {
-        throw std::system_error(errno, std::generic_category(), "cannot set a timer");
-    }
+    return {frame, std::chrono::ceil<nanoseconds>(length * random.number(0.01F, kLatest)),
+            random.integer(1, kMostWrites + 1)};
 }
 
 // A frame that beats the timer waits for it, so the parent knows which frame was the last.
 [[noreturn]] void playUntilKilled(std::uint64_t seed, const std::filesystem::path& folder, Moment moment) {
     try {
-        playSpree(seed, folder, [moment, frame = 0](Engine& engine, float seconds) mutable {
-            const bool last = frame++ == moment.frame;
-            if (last) killSelfAfter(moment.delay);
+        playSpree(seed, folder, [&, frame = 0](Engine& engine, float seconds) mutable {
+            if (frame++ < moment.frame) return engine.frame(seconds, false);
+            killSelfAfterWrites(folder, moment.writes);
+            killSelfAfter(moment.delay);
             engine.frame(seconds, false);
-            if (last) pause();
+            pause();
         });
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

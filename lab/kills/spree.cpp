@@ -23,6 +23,15 @@ constexpr std::array kUpgrades{keys::kShieldSeconds, keys::kBoosterSeconds, keys
 /// A continued run shows as one more game played.
 constexpr std::array kOtherGoods{keys::kFlareCount, keys::kNumberOfGames};
 
+void shop(GameDriver& game) {
+    tapWhenReady(game, "MainMenu/shop");
+    for (const char* buy : {"flares/buy", "shield/buy", "booster/buy", "ammo/buy", "shield/buy"}) {
+        game.wait(0.5F);
+        if (game.canTap(buy)) game.tap(buy);
+    }
+    game.tap("Hangar/home");
+}
+
 void flyAndPayToContinue(GameDriver& game, std::uint64_t seed) {
     takeOff(game);
     Pilot{game, {.seed = seed}}.fly(kSecondsOfEffort);
@@ -50,6 +59,7 @@ void playSpree(std::uint64_t seed, const std::filesystem::path& dataFolder,
     GameDriver game{setup};
     for (int run = 0; run < kRuns; ++run) {
         flyAndPayToContinue(game, seed);
+        shop(game);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <span>
 
 #include "lab/pilot/matches.h"
 #include "lab/pilot/sorties.h"

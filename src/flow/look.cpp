@@ -52,12 +52,14 @@ void Look::apply() {
 
 void Look::bind(Image& image, const Themed<Face>& role) {
     unbind(images_, image);
-    dress(images_.emplace_back(image, role, std::nullopt));
+    images_.push_back({image, role, std::nullopt});
+    dress(images_.back());
 }
 
 void Look::bind(Label& label, const Themed<Color>& role) {
     unbind(labels_, label);
-    dress(labels_.emplace_back(label, role, std::nullopt));
+    labels_.push_back({label, role, std::nullopt});
+    dress(labels_.back());
 }
 
 void Look::define(Slot slot, const Themed<Face>& role) {

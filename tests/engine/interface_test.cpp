@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/text_layout.h"
 #include "scene/widgets/widgets.h"
 #include "stage.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/draw/sprite.h"
 #include "engine/engine.h"
 #include "flow/camera_follow.h"

@@ -12,7 +12,7 @@ constexpr double kTolerance = 1e-5;
 }  // namespace
 
 RoutineId Scheduler::start(Component& owner, Routine routine, Lifetime lifetime) {
-    Task& task = tasks_.emplace_back(RoutineId{++lastId_}, owner, lifetime, std::move(routine));
+    Task& task = tasks_.emplace_back(Task{RoutineId{++lastId_}, owner, lifetime, std::move(routine)});
     resume(task);
     return task.id;
 }
