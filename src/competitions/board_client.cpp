@@ -38,12 +38,12 @@ platform::Form boardForm(Competition competition, const std::string& userId) {
 }
 
 /// The player's own row repeats their id, which is their only credential.
-void logReply(std::string text, const std::string& userId) {
+void logReply(Competition competition, std::string text, const std::string& userId) {
     const std::string masked = backend::maskId(userId);
     for (auto at = text.find(userId); at != std::string::npos; at = text.find(userId, at + masked.size())) {
         text.replace(at, userId.size(), masked);
     }
-    platform::log("results: " + text);
+    platform::log((competition == Competition::christmas ? "RequestResult : " : "results: ") + text);
 }
 
 Claim refusal(const std::string& reply) {
@@ -75,7 +75,7 @@ Routine BoardClient::LoadBoardCo() {
     const std::string userId = SetIds();
     const WebRequest request = backend::post(engine(), protocol.boardScript, boardForm(competition_, userId));
     co_await replyTo(request);
-    logReply(request->text, userId);
+    logReply(competition_, request->text, userId);
     report(BoardReply::read(*request, protocol.awardIdKey));
 }
 

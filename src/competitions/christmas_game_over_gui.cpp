@@ -2,11 +2,11 @@
 
 #include "competitions/christmas_in_game_gui.h"
 #include "competitions/christmas_pre_game_gui.h"
-#include "competitions/reward_notice.h"
 #include "competitions/xmas_leaderboard_data.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "flow/game_mode.h"
 #include "flow/gui_manager.h"
 #include "flow/save_manager.h"
 #include "flow/score_handler.h"
@@ -50,7 +50,6 @@ void ChristmasGameOverGUI::onCreate() {
 void ChristmasGameOverGUI::onShow() {
     Settings::instance->restoreControlScheme();
     doubleScorePopup->setActive(false);
-    popupPanel->setActive(false);
     GetCoinButton->interactable = true;
     freeCoinsText->setActive(true);
     doubledMark->setActive(false);
@@ -111,25 +110,6 @@ void ChristmasGameOverGUI::OnClickDoublePopupOk() {
     playButtonSound();
     doubleScorePopup->setActive(false);
     TournamentSave();
-}
-
-void ChristmasGameOverGUI::OnClickClaimReward() {
-    playButtonSound();
-    XmasLeaderboardData::instance->ClaimReward(
-        [self = Handle<ChristmasGameOverGUI>(this)](const Claim& claim) {
-            if (self && self->isLive()) self->showClaim(claim);
-        });
-}
-
-void ChristmasGameOverGUI::showClaim(const Claim& claim) const {
-    if (claim.paid) return rewardPopup->show(claim.message);
-    popupInfoText->text = claim.message;
-    popupPanel->setActive(true);
-}
-
-void ChristmasGameOverGUI::OnClickPopupPanelOkButton() const {
-    playButtonSound();
-    popupPanel->setActive(false);
 }
 
 void ChristmasGameOverGUI::leave() const {

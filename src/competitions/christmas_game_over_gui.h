@@ -2,17 +2,15 @@
 
 #include <string>
 
-#include "engine/core/object.h"
+#include "competitions/christmas_board_host.h"
 
 namespace skyrend {
 
 class Button;
 class Label;
-class RewardNotice;
-struct Claim;
 
 /// The results of a Christmas run: posts the score, counts down, and shows the board.
-class ChristmasGameOverGUI : public Component {
+class ChristmasGameOverGUI : public ChristmasBoardHost {
 public:
     static inline Handle<ChristmasGameOverGUI> instance;
 
@@ -23,9 +21,6 @@ public:
     Handle<Object> doubledMark;  ///< on the button, once the offer has gone from it
     Handle<Object> doubleScorePopup;
     Handle<Label> scoreInfo;
-    Handle<Object> popupPanel;  ///< tells why a claim failed
-    Handle<Label> popupInfoText;
-    Handle<RewardNotice> rewardPopup;
 
     int finalScore = 0;
 
@@ -36,8 +31,6 @@ public:
     void OnClickDoublePopupOk();
     /// Posts the score, in place of any post or count-down under way.
     void TournamentSave();
-    void OnClickClaimReward();
-    void OnClickPopupPanelOkButton() const;
 
     void OnPlayButtonClick() const;
     void OnRetryButtonClick() const { OnPlayButtonClick(); }
@@ -54,7 +47,6 @@ private:
 
     Routine TournamentSaveCo();
     static Routine countDownToBoard();
-    void showClaim(const Claim& claim) const;
     void leave() const;
 
     RoutineId post_{};

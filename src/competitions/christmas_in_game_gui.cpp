@@ -2,21 +2,17 @@
 
 #include <fmt/core.h>
 
-#include <utility>
-
 #include "competitions/christmas_pre_game_gui.h"
 #include "engine/engine.h"
 #include "engine/ui/label.h"
 #include "flow/game_manager.h"
 #include "flow/gui_manager.h"
-#include "flow/mode_selector.h"
 #include "flow/plane.h"
 #include "flow/player_manager.h"
 #include "flow/save_manager.h"
 #include "flow/score_handler.h"
 #include "flow/sounds_manager.h"
 #include "flow/tall_screen.h"
-#include "playfield/plane_properties.h"
 #include "run/in_game_vip_buttons.h"
 #include "run/pause_gui.h"
 #include "text/settings.h"
@@ -94,12 +90,6 @@ void ChristmasInGameGUI::OnPauseButtonClick() {
 
 void ChristmasInGameGUI::SetupIPhoneX() const {
     placeForIPhoneX(engine(), {{*coinPanel, -30}, {*scorePanel, -30}, {*pauseButton, -40}});
-}
-
-void leaveChristmas() {
-    Settings::instance->restoreControlScheme();
-    if (!std::exchange(ModeSelector::instance->xmas, false)) return;
-    PlaneProperties::reapply();
 }
 
 }  // namespace skyrend

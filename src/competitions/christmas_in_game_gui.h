@@ -25,10 +25,7 @@ public:
     float pos = 0;  ///< half the lane's width
     int score = 0;
 
-    /// Raises the score and shows it.
     void addScore(int points);
-    /// Rewrites the coin counter.
-    void showCoins() const;
 
     static void OnPauseButtonClick();
     /// Ends the drag hint for good.
@@ -41,13 +38,10 @@ private:
     void onHide() override;
     void onUpdate() override;
 
+    void showCoins() const;
     Routine DisplayTutorialCo();
 
     RoutineId tutorialIE{};
 };
-
-/// Switches the Christmas variant off and gives back the player's own plane, sky and control scheme.
-/// It is harmless when the variant is off already.
-void leaveChristmas();
 
 }  // namespace skyrend

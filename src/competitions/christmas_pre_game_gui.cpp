@@ -1,11 +1,10 @@
 #include "competitions/christmas_pre_game_gui.h"
 
-#include "competitions/christmas_in_game_gui.h"
-#include "competitions/reward_notice.h"
 #include "competitions/xmas_leaderboard_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "flow/game_manager.h"
+#include "flow/game_mode.h"
 #include "flow/gui_manager.h"
 #include "flow/plane.h"
 #include "flow/save_manager.h"
@@ -43,7 +42,7 @@ void ChristmasPreGameGUI::onCreate() {
 void ChristmasPreGameGUI::onShow() {
     InGameGUI& career = *GUIManager::instance->inGameGUIC;
     career.gameWin = career.continueGame = false;
-    hidePopups();
+    noCoinsPopup->setActive(false);
     ItemDestroyer::instance->ClearAllItems();
     OnClickLeaderboard(false);
     Plane::stopPickedUpPowers();
@@ -107,35 +106,16 @@ void ChristmasPreGameGUI::OnClickLeaderboard(bool isOn) const {
     XmasLeaderboardData::instance->RefreshLeaderboard();
 }
 
-void ChristmasPreGameGUI::OnClickClaimReward() {
-    playButtonSound();
-    XmasLeaderboardData::instance->ClaimReward(
-        [self = Handle<ChristmasPreGameGUI>(this)](const Claim& claim) {
-            if (self && self->isLive()) self->showClaim(claim);
-        });
-}
-
-void ChristmasPreGameGUI::showClaim(const Claim& claim) const {
-    if (claim.paid) return rewardPopup->show(claim.message);
-    popupInfoText->text = claim.message;
-    popupPanel->setActive(true);
-}
-
 void ChristmasPreGameGUI::OnClickOK() const {
     playButtonSound();
-    hidePopups();
+    noCoinsPopup->setActive(false);
 }
 
 void ChristmasPreGameGUI::OnClickBuyCoins(const std::string& menu) const {
     playButtonSound();
     MissionManager::instance->previousMenu = menu;
-    hidePopups();
-    GUIManager::instance->ShowCoinsShopGUI();
-}
-
-void ChristmasPreGameGUI::hidePopups() const {
     noCoinsPopup->setActive(false);
-    popupPanel->setActive(false);
+    GUIManager::instance->ShowCoinsShopGUI();
 }
 
 void ChristmasPreGameGUI::SetupIPhoneX() const {

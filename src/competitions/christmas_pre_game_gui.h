@@ -4,19 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "competitions/christmas_board_host.h"
 #include "competitions/christmas_plane.h"
-#include "engine/core/object.h"
 #include "engine/ui/face.h"
 
 namespace skyrend {
 
 class Image;
 class Label;
-class RewardNotice;
-struct Claim;
 
 /// Where every Christmas run begins: the choice of plane, the tips and the way to the board.
-class ChristmasPreGameGUI : public Component {
+class ChristmasPreGameGUI : public ChristmasBoardHost {
 public:
     /// The button of one plane.
     struct Tile {
@@ -41,9 +39,6 @@ public:
     Handle<Label> splCoins, tipText;
     Handle<Object> leaderboardPanel;
     Handle<Object> noCoinsPopup;
-    Handle<Object> popupPanel;  ///< tells why a claim failed
-    Handle<Label> popupInfoText;
-    Handle<RewardNotice> rewardPopup;
 
     const ChristmasPlane& chosenPlane() const { return planes.at(christmasPlaneID); }
 
@@ -52,7 +47,6 @@ public:
     void OnPlayButtonClick() const;
     void OnHomeButtonClick() const;
     void OnClickLeaderboard(bool isOn) const;
-    void OnClickClaimReward();
     void OnClickOK() const;
     void OnClickBuyCoins(const std::string& menu) const;
     void SetupIPhoneX() const;
@@ -66,8 +60,6 @@ private:
     void showCoins() const;
     void showTips() const;
     void showTiles() const;
-    void showClaim(const Claim& claim) const;
-    void hidePopups() const;
 };
 
 }  // namespace skyrend

@@ -10,7 +10,6 @@
 #include "flow/sounds_manager.h"
 #include "flow/tall_screen.h"
 #include "menus/main_menu_gui.h"
-#include "shop/buy_power_ups.h"
 #include "text/localization_manager.h"
 
 namespace skyrend {
@@ -38,7 +37,6 @@ void CompetitionScreen::OnClickHome() {
 void CompetitionScreen::OnClickShop() {
     playButtonSound();
     GUIManager::instance->ShowShopGUI();
-    BuyPowerUps::instance->SetPowerUpItems();
     setActive(false);
 }
 

@@ -1,6 +1,10 @@
 #include "flow/game_mode.h"
 
+#include <utility>
+
 #include "flow/mode_selector.h"
+#include "playfield/plane_properties.h"
+#include "text/settings.h"
 
 namespace skyrend {
 
@@ -10,6 +14,11 @@ GameMode currentMode() {
 
 bool isChristmas() {
     return ModeSelector::instance && ModeSelector::instance->xmas;
+}
+
+void leaveChristmas() {
+    Settings::instance->restoreControlScheme();
+    if (std::exchange(ModeSelector::instance->xmas, false)) PlaneProperties::reapply();
 }
 
 std::optional<GameMode> modeInPlay() {

@@ -12,6 +12,8 @@ inline constexpr int kGameModeCount = 7;
 /// The mode that the carousel shows.
 GameMode currentMode();
 bool isChristmas();
+/// Switches the Christmas variant off, if it is on, and gives back the player's own plane, sky and controls.
+void leaveChristmas();
 /// The mode whose rules apply: none in the Christmas variant, whatever the carousel shows.
 std::optional<GameMode> modeInPlay();
 

@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "flow/mode_selector.h"
+#include "flow/game_mode.h"
 #include "flow/save_manager.h"
 
 namespace skyrend {
@@ -40,8 +40,7 @@ Look& Look::of(const Object& object) {
 }
 
 bool Look::isDark() const {
-    const bool christmas = ModeSelector::instance && ModeSelector::instance->xmas;
-    if (rule_ == Rule::alwaysDark || (rule_ == Rule::darkAtChristmasToo && christmas)) return true;
+    if (rule_ == Rule::alwaysDark || (rule_ == Rule::darkAtChristmasToo && isChristmas())) return true;
     return SaveManager::Instance && savedState().darkMode;
 }
 

@@ -8,7 +8,6 @@
 #include "menus/main_menu_gui.h"
 #include "run/mission_manager.h"
 #include "run/tutorial_gui.h"
-#include "shop/buy_power_ups.h"
 #include "text/leaderboard.h"
 #include "text/localization_manager.h"
 #include "text/rate_manager.h"
@@ -37,7 +36,6 @@ void MainMenuGUI::OnShopButtonClick() {
     playButtonSound();
     setActive(false);
     GUIManager::instance->ShowShopGUI();
-    BuyPowerUps::instance->SetPowerUpItems();
 }
 
 void MainMenuGUI::OnCoinsShopButtonClick(const std::string& menu) {

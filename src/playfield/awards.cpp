@@ -112,7 +112,6 @@ void awardBatPassed() {
 void awardCoinPoint() {
     ScoreHandler::instance->increaseSpecialPoints(1);
     ScoreHandler::instance->increaseScore(kCoinPoints);
-    if (isChristmas()) ChristmasInGameGUI::instance->showCoins();
     addTournamentPoints(kCoinPoints);
     count(&MissionManager::coinPointsCollected);
     addBonusSeconds(&InGameGUI::bonusTimeBullets);

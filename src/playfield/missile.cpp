@@ -8,6 +8,7 @@
 #include "flow/game_mode.h"
 #include "flow/plane.h"
 #include "flow/save_manager.h"
+#include "platform/log.h"
 #include "playfield/awards.h"
 #include "playfield/explosion_spawner.h"
 #include "playfield/follow_icons.h"
@@ -51,6 +52,7 @@ void Missile::MoveMissile() {
 void Missile::onContact(Object& other) {
     const std::string& tag = other.tag;
     if (isLaneBoundary(other)) {
+        platform::log("XMAS COLLIDER");
         isOutofScreen = true;
         awardBatPassed();
         DeleteItem();

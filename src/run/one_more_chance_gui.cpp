@@ -1,6 +1,5 @@
 #include "run/one_more_chance_gui.h"
 
-#include "competitions/christmas_in_game_gui.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "flow/game_manager.h"
@@ -81,7 +80,6 @@ void OneMoreChanceGUI::OnOneMoreChanceButtonClick(int cost) const {
         return;
     }
     ScoreHandler::instance->removeSpecialPoints(cost);
-    if (isChristmas()) ChristmasInGameGUI::instance->showCoins();
     ContinuePlaying();
 }
 

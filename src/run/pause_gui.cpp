@@ -1,6 +1,5 @@
 #include "run/pause_gui.h"
 
-#include "competitions/christmas_in_game_gui.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "flow/game_mode.h"

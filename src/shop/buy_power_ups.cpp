@@ -12,7 +12,6 @@
 #include "flow/preference_keys.h"
 #include "flow/score_handler.h"
 #include "run/mission_manager.h"
-#include "shop/ads_coordinator.h"
 #include "text/localization_manager.h"
 
 namespace skyrend {
@@ -42,10 +41,6 @@ void BuyPowerUps::onCreate() {
     shield.load(upgrades, "shield");
     booster.load(upgrades, "booster");
     ammo.load(upgrades, "ammo");
-}
-
-void BuyPowerUps::onUpdate() {
-    popupVideo->interactable = AdsCoordinator::instance->isVideoReady();
 }
 
 void BuyPowerUps::PlayerPrefsChecker() const {
@@ -83,7 +78,8 @@ void BuyPowerUps::buyFlares() const {
 }
 
 void BuyPowerUps::buyStep(const UpgradeLadder& ladder) const {
-    canPay(ladder.nextCost()) ? ladder.buy() : showPopup(true);
+    if (!canPay(ladder.nextCost())) return showPopup(true);
+    ladder.buy();
 }
 
 void BuyPowerUps::showPopup(bool shown) const {

@@ -18,8 +18,7 @@ public:
     PriceRow flare;
     UpgradeLadder shield, booster, ammo;
 
-    Handle<Object> popupPanel;  ///< not enough coins
-    Handle<Button> popupVideo;
+    Handle<Object> popupPanel;         ///< not enough coins
     Handle<Object> shopItemContainer;  ///< the row of planes, which gives way to the pop-up
 
     /// Creates the keys that are missing.
@@ -36,7 +35,6 @@ public:
 private:
     void onCreate() override;
     void onStart() override { PlayerPrefsChecker(); }
-    void onUpdate() override;
 
     /// The player's own flares, whatever stock the flare plane carries.
     int flaresOwned() const;

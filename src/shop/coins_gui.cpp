@@ -1,6 +1,5 @@
 #include "shop/coins_gui.h"
 
-#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "flow/gui_manager.h"
 #include "flow/plane.h"
@@ -10,7 +9,6 @@
 #include "online/duels_pregame.h"
 #include "online/multi_pregame.h"
 #include "run/mission_manager.h"
-#include "shop/ads_coordinator.h"
 #include "shop/buy_power_ups.h"
 
 namespace skyrend {
@@ -47,13 +45,11 @@ void CoinsGUI::onCreate() {
 
 void CoinsGUI::onShow() {
     highlighterLine->setActive(Look::of(object()).isDark());
-    refresh();
+    showCoins();
 }
 
-void CoinsGUI::refresh() const {
+void CoinsGUI::showCoins() const {
     specialPointsText->text = std::to_string(ScoreHandler::instance->specialPoints);
-    watchVideo->interactable = AdsCoordinator::instance->isVideoReady();
-    noVideoNote->setActive(!watchVideo->interactable);
 }
 
 void CoinsGUI::onHomeButtonClick() const {

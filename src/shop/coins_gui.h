@@ -5,8 +5,6 @@
 
 namespace skyrend {
 
-class Button;
-
 /// The coin screen, which returns to whichever screen `MissionManager::previousMenu` names.
 class CoinsGUI : public Component {
 public:
@@ -17,8 +15,6 @@ public:
 
     Handle<Label> specialPointsText;
     Handle<Object> topBar, coinPlate, coinImage, backButton, versionText, highlighterLine;
-    Handle<Button> watchVideo;
-    Handle<Object> noVideoNote;
 
     void onHomeButtonClick() const;
     void Deactivate() const { setActive(false); }
@@ -26,10 +22,10 @@ public:
 private:
     void onCreate() override;
     void onShow() override;
-    void onUpdate() override { refresh(); }
+    void onUpdate() override { showCoins(); }
 
     void SetupIPhoneX() const;
-    void refresh() const;
+    void showCoins() const;
 };
 
 }  // namespace skyrend

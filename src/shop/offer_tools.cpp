@@ -9,6 +9,7 @@
 #include "flow/save_manager.h"
 #include "flow/sounds_manager.h"
 #include "platform/clock.h"
+#include "shop/ads_coordinator.h"
 #include "text/localization_manager.h"
 
 namespace skyrend::offers {

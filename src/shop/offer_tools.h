@@ -2,7 +2,11 @@
 
 #include <cstdint>
 
-#include "shop/ads_coordinator.h"
+namespace skyrend {
+class Engine;
+class Label;
+enum class RewardAdOption;
+}  // namespace skyrend
 
 /// What the main menu's offers have in common.
 namespace skyrend::offers {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "competitions/christmas_pre_game_gui.h"
+#include "competitions/christmas_plane.h"
 #include "engine/draw/painter.h"
 #include "engine/engine.h"
 #include "shop/shop_handler.h"

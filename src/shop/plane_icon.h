@@ -28,7 +28,6 @@ public:
 
     const std::string& picture() const { return picture_; }
     bool hasExtraPart() const { return !parts_.empty(); }
-    bool isSilhouette() const { return silhouette_; }
 
     void draw(Painter& painter, DrawContext& context) override;
 

@@ -33,8 +33,8 @@ void PlanesSelectorMenu::OnClickPlanesVip() const {
 void PlanesSelectorMenu::openTab(bool special) const {
     planes->setActive(!special);
     planesVip->setActive(special);
-    dressTab(*buttonTabs[0], !special);
-    dressTab(*buttonTabs[1], special);
+    dressTab(*buttonTabs.row, !special);
+    dressTab(*buttonTabs.special, special);
 }
 
 }  // namespace skyrend

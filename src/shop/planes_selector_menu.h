@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/core/object.h"
 
 namespace skyrend {
@@ -14,7 +12,9 @@ class PlanesSelectorMenu : public Component {
 public:
     Handle<Object> planes, planesVip;
     Handle<SnapScroll> snapScroll;
-    std::array<Handle<Image>, 2> buttonTabs;  ///< the row's, then the special planes'
+    struct {
+        Handle<Image> row, special;
+    } buttonTabs;
 
     void OnClickPlanes() const;
     void OnClickPlanesVip() const;

@@ -12,7 +12,6 @@
 #include "flow/tall_screen.h"
 #include "menus/main_menu_gui.h"
 #include "platform/log.h"
-#include "playfield/plane_properties.h"
 #include "run/in_game_vip_buttons.h"
 #include "run/mission_manager.h"
 #include "shop/buy_power_ups.h"
@@ -86,13 +85,12 @@ void ShopGUI::onPlayButtonClick() {
         page == 0 ? ShopHandler::instance->selectedItem : VIPPlaneSelector::instance->shopItems.at(page);
 
     // Before the gate, which would otherwise open the Christmas briefing with Christmas switched off.
-    ModeSelector::instance->xmas = false;
+    leaveChristmas();
     clearSpecialPlaneFlags();
     PlayerManager::instance->renewPlane();
     InGameVipButtons::instance->DisableAll();
     grantSpecialPower(plane->power);
     takeOffIn(plane);
-    PlaneProperties::reapply();
     SaveManager::Instance->Save();
 }
 
@@ -107,11 +105,10 @@ void ShopGUI::OnClickPlayDiwaliTrial() {
 void ShopGUI::OnBackButtonClick() {
     platform::log("Back button clicked");
     playButtonSound();
+    leaveChristmas();
     GUIManager::instance->ShowMainMenuGUI();
     PlayerManager::instance->renewPlane();
     ShopHandler::Deactivate();
-    ModeSelector::instance->xmas = false;
-    PlaneProperties::reapply();
 }
 
 void ShopGUI::OnCoinsShopButtonClick(const std::string& menu) const {

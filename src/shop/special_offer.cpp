@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "flow/save_manager.h"
 #include "flow/sounds_manager.h"
+#include "shop/ads_coordinator.h"
 #include "shop/offer_tools.h"
 
 namespace skyrend {
@@ -26,12 +27,13 @@ void SpecialOffer::onStart() {
 
 void SpecialOffer::onUpdate() {
     SaveState& state = savedState();
-    const bool windowOpen = hhSLeft > 0 && hhSLeft < kDaySeconds;
-    happyHoursGO->setActive(state.isHH || (windowOpen && !state.isHHTriedOnce));
+    happyHoursGO->setActive(state.isHH || (isWindowOpen() && !state.isHHTriedOnce));
 
     hhSLeft = state.isHH ? kHappySeconds - offers::secondsSince(engine(), state.hhTryTime)
                          : state.hhTotalValidTime - offers::secondsSince(engine(), state.hhGameStartTime);
-    if (happyHoursGO->parent()->isShown()) offers::showTimeLeft(hhSLeft, *hhTimerText, *validText);
+    if (happyHoursGO->parent()->isShown()) {
+        offers::showTimeLeft(isWindowOpen() ? hhSLeft : 0, *hhTimerText, *validText);
+    }
     startHHButton->setActive(state.isHH);
     watchVideoBtn->setActive(!state.isHH);
 
@@ -39,12 +41,17 @@ void SpecialOffer::onUpdate() {
         rollWindow();
     } else if (hhSLeft <= 0) {
         state.isHH = false;
+        happyHoursBanner->setActive(false);  // its video would pay nothing more today
     }
+}
+
+bool SpecialOffer::isWindowOpen() const {
+    return hhSLeft > 0 && hhSLeft < kDaySeconds;
 }
 
 // A day a frame: forward when the window is over, back when the clock was set back.
 void SpecialOffer::rollWindow() const {
-    if (hhSLeft > 0 && hhSLeft < kDaySeconds) return;
+    if (isWindowOpen()) return;
     SaveState& state = savedState();
     state.hhTotalValidTime += hhSLeft <= 0 ? kDaySeconds : -kDaySeconds;
     state.isHHTriedOnce = false;

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "flow/look.h"
 
 namespace skyrend {
+
+class Label;
 
 /// Happy hours: one video a day doubles the coins of every run for half an hour.
 ///
 /// It sits on an object that is never hidden, so that the half hour ends whichever screen is open.
 class SpecialOffer : public Component {
 public:
-    static constexpr Slot kPanelFace{0}, kBackFace{1};
-
     static inline Handle<SpecialOffer> instance;
 
     Handle<Object> happyHoursGO;      ///< the button on the main menu
@@ -28,6 +27,7 @@ private:
     void onStart() override;
     void onUpdate() override;
 
+    bool isWindowOpen() const;
     void rollWindow() const;
 
     double hhSLeft = 0;  // seconds left of the happy hours while they run, else of the day's window

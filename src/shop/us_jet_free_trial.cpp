@@ -3,12 +3,14 @@
 #include "engine/ui/label.h"
 #include "flow/game_manager.h"
 #include "flow/save_manager.h"
-#include "flow/sounds_manager.h"
+#include "shop/ads_coordinator.h"
 #include "shop/offer_tools.h"
 #include "shop/shop_gui.h"
 #include "shop/shop_handler.h"
 
 namespace skyrend {
+
+USJetFreeTrial::USJetFreeTrial() : PlaneOffer(RewardAdOption::usJetTrial, ShopGUI::OnClickPlayUSJetTrial) {}
 
 void USJetFreeTrial::onStart() {
     constexpr float kDelay = 1;
@@ -26,8 +28,7 @@ void USJetFreeTrial::onUpdate() {
     if (!init_) return;
     const SaveState& state = savedState();
     trialPlaneGo->setActive(!state.USJetTrialOver);
-    useButton->setActive(state.isUSJetTrial);
-    videoOffer->setActive(!state.isUSJetTrial);
+    showUseButton(state.isUSJetTrial);
     if (state.USJetTrialOver) return;
 
     const double left = offers::kDaySeconds - offers::secondsSince(engine(), state.gameStartTimeUSJet);
@@ -43,30 +44,9 @@ void USJetFreeTrial::closeWindow() const {
     SaveManager::Instance->UpdateState();
 }
 
-void USJetFreeTrial::OnClickUSJetTrialPlane() const {
-    playButtonSound();
-    trialPanel->setActive(true);
-}
-
-void USJetFreeTrial::OnClickCancle() const {
-    playButtonSound();
-    trialPanel->setActive(false);
-}
-
-void USJetFreeTrial::OnClickWatchAd() {
-    offers::watchVideoFor(RewardAdOption::usJetTrial);
-}
-
 void USJetFreeTrial::OnAdCompleted() {
     savedState().isUSJetTrial = true;
     SaveManager::Instance->UpdateState();
-}
-
-// The menu goes first, since a locked mode brings it back.
-void USJetFreeTrial::OnClickUsePlane() const {
-    trialPanel->setActive(false);
-    menuUI->setActive(false);
-    ShopGUI::OnClickPlayUSJetTrial();
 }
 
 }  // namespace skyrend

@@ -1,28 +1,24 @@
 #pragma once
 
-#include "engine/core/object.h"
+#include "shop/plane_offer.h"
 
 namespace skyrend {
 
 class Label;
-class ShopItem;
 
 /// The seasonal jet: for one day, a video lets the player take it straight from the main menu.
-class USJetFreeTrial : public Component {
+class USJetFreeTrial : public PlaneOffer {
 public:
     static inline Handle<USJetFreeTrial> instance;
 
-    Handle<ShopItem> defaultItem, trialShopItem;
-    Handle<Object> menuUI;
+    USJetFreeTrial();
+
+    Handle<ShopItem> defaultItem;
     Handle<Object> trialPlaneGo;  ///< the button on the main menu
-    Handle<Object> trialPanel, videoOffer, useButton;
     Handle<Label> MenuTimerText, panelTimerText;
 
-    void OnClickUSJetTrialPlane() const;
-    void OnClickCancle() const;
-    static void OnClickWatchAd();
+    void OnClickUSJetTrialPlane() const { openPanel(); }
     static void OnAdCompleted();
-    void OnClickUsePlane() const;
 
 private:
     void onCreate() override { instance = this; }

@@ -74,6 +74,18 @@ TEST(Christmas, TheCoinsPlaneIsRefusedUntilItIsPaidForOnce) {
     EXPECT_EQ(game.coins(), 0);
 }
 
+TEST(Christmas, WithNoVideoThePopupStillLeadsToTheCoinScreenAndBack) {
+    GameDriver game{{.config = {.advertising = false}}};
+    tapWhenReady(game, "MainMenu/christmas");
+    tapWhenReady(game, "ChristmasBriefing/card/coins");
+    game.wait(0.5F);
+    EXPECT_FALSE(game.canTap("noCoinsPopup/video"));
+    game.tap("noCoinsPopup/buy");
+    tapWhenReady(game, "CoinShop/close");
+    game.tap("ChristmasBriefing/play");
+    EXPECT_EQ(planePicture(), "planes/xmas-normal");
+}
+
 TEST(Christmas, ADragEndsTheHintForGoodAndDragsAndButtonsKeepThePlaneInTheLane) {
     EmptyLane game;
     EXPECT_TRUE(game.isShown("dragHint"));
@@ -210,7 +222,8 @@ TEST(Christmas, EveryWayOutGivesBackThePlayersPlaneSkyAndControls) {
     for (const Taps& taps : {Taps{"ChristmasDisplay/pause", "Pause/home"},
                              {"ChristmasResults/home"},
                              {"ChristmasResults/retry", "ChristmasBriefing/home"},
-                             {"ChristmasResults/shop", "Hangar/home"}}) {
+                             {"ChristmasResults/shop", "Hangar/home"},
+                             {"ChristmasResults/shop", "Hangar/play", "Briefing/home"}}) {
         SCOPED_TRACE(taps.back());
         GameDriver game{
             {.store = [](auto& store) { store.setInt(keys::kControllerIndex, Settings::kTouchHalves); }}};

@@ -74,6 +74,13 @@ TEST(HappyHours, EndWhenTheClockIsSetBackAndRecoverWhenItIsRightAgain) {
     EXPECT_TRUE(game.isShown("happyHours"));
 }
 
+TEST(HappyHours, APanelLeftOpenOffersNoSecondVideoThatWouldPayNothing) {
+    GameDriver game;
+    startHappyHours(game);
+    skipTime(game, 1'800);
+    EXPECT_FALSE(game.isShown("happyHoursPanel"));
+}
+
 TEST(JetOffer, LendsTheJetForAVideoAndTakesItBackOnlyOutsideARun) {
     GameDriver game{withJetOffer()};
     tapWhenReady(game, "jetOffer");

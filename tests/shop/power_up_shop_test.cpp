@@ -70,6 +70,16 @@ TEST(PowerUpShop, FlaresAreCountedApartFromTheFlarePlanesStockAndStopAtNine) {
     EXPECT_EQ(game.preferences().getString("FlaresBought"), "true");
 }
 
+TEST(PowerUpShop, TheFirstFlareBoughtCanBeDroppedInTheNextRun) {
+    GameDriver game{{.level = 10, .coins = 10, .record = seasonedPlayer(1).record}};
+    game.tap("MainMenu/shop");
+    game.tap("flares/buy");
+    game.tap("Hangar/play");
+    tapWhenReady(game, "Briefing/play");
+    tapWhenReady(game, "CareerDisplay/flares");
+    EXPECT_EQ(game.preferences().getInt("fcount"), 0);
+}
+
 TEST(PowerUpShop, WithTooFewCoinsThePopupLeadsToTheCoinScreenAndBack) {
     GameDriver game{{.level = 10}};
     game.tap("MainMenu/shop");

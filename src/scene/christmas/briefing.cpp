@@ -8,7 +8,6 @@
 #include "scene/christmas/trimmings.h"
 #include "scene/competitions/competitions_scene.h"
 #include "scene/widgets/plane_icon_widget.h"
-#include "shop/ads_coordinator.h"
 #include "text/localization_manager.h"
 
 namespace skyrend {
@@ -22,12 +21,12 @@ struct Offer {
     int planeId;
     const char* name;
     const char* power;  ///< its glyph
+    float x;
 };
-constexpr std::array kOffers{Offer{ChristmasPlane::normalPlaneId, "normal", nullptr},
-                             Offer{ChristmasPlane::coinsPlanelId, "coins", "shield"},
-                             Offer{ChristmasPlane::vipPlanelId, "VIP", "guns"}};
+constexpr std::array kOffers{Offer{ChristmasPlane::normalPlaneId, "normal", nullptr, -104},
+                             Offer{ChristmasPlane::coinsPlanelId, "coins", "shield", 0},
+                             Offer{ChristmasPlane::vipPlanelId, "VIP", "guns", 104}};
 constexpr Vec2 kTile{96, 128};
-constexpr float kTilePitch = 104;
 
 Object& buildBadge(Object& tile, std::string name, float x, Color color, const std::string& glyph) {
     Object& badge = ui::panel(tile, std::move(name), ui::top(x, -16, 22, 22), theme::plate(color)).object();
@@ -44,9 +43,8 @@ Object& buildPrice(Object& tile) {
 }
 
 void buildTile(Object& card, Gui& gui, const Offer& offer) {
-    const float x = kTilePitch * static_cast<float>(offer.planeId - 1);
     const Button& button =
-        ui::button(card, offer.name, ui::top(x, -100, kTile.x, kTile.y), {.face = theme::well()},
+        ui::button(card, offer.name, ui::top(offer.x, -100, kTile.x, kTile.y), {.face = theme::well()},
                    ui::call(gui, &Gui::ChangeBtnSprites, offer.planeId));
     Object& tile = button.object();
     ui::planeIcon(tile, "plane", ui::top(0, -56, 84, 84)).showChristmasPlane(offer.planeId);
@@ -93,16 +91,12 @@ BoardPanel& buildBoard(Gui& gui) {
     return ui::christmasBoard(card, ui::inset(8, 36, 8, 68), ui::call(gui, &Gui::OnClickClaimReward));
 }
 
-void buildPopups(Gui& gui) {
-    const ui::Action ok = ui::call(gui, &Gui::OnClickOK);
-    gui.noCoinsPopup =
-        ui::coinsPopup(gui.object(), "noCoinsPopup", ok, ui::call(gui, &Gui::OnClickBuyCoins, "christmas"),
-                       [] { AdsCoordinator::instance->ShowRewardedAdForCoins(); })
-            .root;
-    const ui::MessagePopup error = christmas::claimErrorPopup(gui.object(), ok);
-    gui.popupPanel = error.root;
-    gui.popupInfoText = error.body;
-    gui.rewardPopup = ui::rewardNotice(gui.object());
+void buildNoCoinsPopup(Gui& gui) {
+    const ui::CoinsPopup popup =
+        ui::coinsPopup(gui.object(), "noCoinsPopup", ui::call(gui, &Gui::OnClickOK),
+                       ui::call(gui, &Gui::OnClickBuyCoins, "christmas"), ui::Video::offered);
+    ui::captionOf(popup.buy).text = Texts::MenuBuyCoinsTextString;
+    gui.noCoinsPopup = popup.root;
 }
 
 }  // namespace
@@ -119,7 +113,8 @@ ChristmasPreGameGUI& buildChristmasBriefing(Engine& engine, XmasLeaderboardData&
     buildChoice(gui);
     buildActions(gui);
     boards.board = buildBoard(gui);
-    buildPopups(gui);
+    buildNoCoinsPopup(gui);
+    christmas::claimPopups(gui);
     return gui;
 }
 

@@ -65,11 +65,7 @@ void buildPopups(Object& screen, Gui& gui) {
     doubled.title.text = Texts::doubleScoreString;
     gui.doubleScorePopup = doubled.root;
     gui.scoreInfo = doubled.body;
-    const ui::MessagePopup error =
-        christmas::claimErrorPopup(screen, ui::call(gui, &Gui::OnClickPopupPanelOkButton));
-    gui.popupPanel = error.root;
-    gui.popupInfoText = error.body;
-    gui.rewardPopup = ui::rewardNotice(screen);
+    christmas::claimPopups(gui);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "scene/christmas/trimmings.h"
 
+#include "competitions/christmas_board_host.h"
 #include "engine/effects/animator.h"
 #include "engine/engine.h"
+#include "scene/competitions/competitions_scene.h"
 #include "text/localization_manager.h"
 
 namespace skyrend::christmas {
@@ -34,10 +36,14 @@ void garland(Object& parent, float y, float width) {
     ui::picture(parent, "garland", ui::top(0, y, width, width * kGarlandShape), "art/xmas-garland");
 }
 
-ui::MessagePopup claimErrorPopup(Object& screen, ui::Action ok) {
-    const ui::MessagePopup popup = ui::messagePopup(screen, "errorPopup", "art/error", std::move(ok));
-    popup.title.text = LocalizationManager::error;
-    return popup;
+void claimPopups(ChristmasBoardHost& host) {
+    const ui::MessagePopup error =
+        ui::messagePopup(host.object(), "errorPopup", "art/error",
+                         ui::call(host, &ChristmasBoardHost::OnClickPopupPanelOkButton));
+    error.title.text = LocalizationManager::error;
+    host.popupPanel = error.root;
+    host.popupInfoText = error.body;
+    host.rewardPopup = ui::rewardNotice(host.object());
 }
 
 }  // namespace skyrend::christmas

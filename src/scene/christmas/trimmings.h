@@ -4,6 +4,10 @@
 
 #include "scene/widgets/widgets.h"
 
+namespace skyrend {
+class ChristmasBoardHost;
+}
+
 /// What the Christmas screens are decorated with. They are night scenes, and dark in both looks.
 namespace skyrend::christmas {
 
@@ -15,7 +19,7 @@ Object& screen(Engine& engine, std::string name);
 Object& banner(Object& parent, ui::Place place, std::string title);
 /// A string of lights that hangs across the parent, `y` above its top edge.
 void garland(Object& parent, float y, float width);
-/// The pop-up that tells why the claim of an award failed.
-ui::MessagePopup claimErrorPopup(Object& screen, ui::Action ok);
+/// The two pop-ups that tell how the claim of an award went.
+void claimPopups(ChristmasBoardHost& host);
 
 }  // namespace skyrend::christmas

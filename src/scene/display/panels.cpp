@@ -2,7 +2,6 @@
 
 #include "engine/ui/stack.h"
 #include "scene/display/display_parts.h"
-#include "shop/ads_coordinator.h"
 #include "text/localization_manager.h"
 
 namespace skyrend::display {
@@ -16,8 +15,7 @@ constexpr TextStyle kMessage{.size = theme::kHeadingSize, .bold = true, .color =
 
 void buildNoCoinsPopup(InGameGUI& gui) {
     const CoinsPopup made = coinsPopup(gui.object(), "noCoins", call(gui, &InGameGUI::OnClickClosePopup),
-                                       call(gui, &InGameGUI::OnClickBuyCoins, "ingame"),
-                                       [] { AdsCoordinator::instance->ShowRewardedAdForCoins(); });
+                                       call(gui, &InGameGUI::OnClickBuyCoins, "ingame"), Video::offered);
     gui.noCoinsPopupPanel = made.root;
     Look& look = Look::of(made.root);
     look.enlist(InGameGUI::kNoCoinsFace, made.card);

@@ -4,7 +4,6 @@
 #include "run/count_down.h"
 #include "scene/overlays/overlays.h"
 #include "scene/widgets/widgets.h"
-#include "shop/ads_coordinator.h"
 #include "text/localization_manager.h"
 
 namespace skyrend {
@@ -138,10 +137,9 @@ void buildPanel(Gui& gui, std::size_t offer, const PanelTexts& texts) {
 }
 
 void buildNoCoinsPopup(Gui& gui) {
-    const ui::CoinsPopup popup =
-        ui::coinsPopup(gui.object(), "noCoins", ui::call(gui, &Gui::ClosePopupPanel),
-                       ui::call(gui, &Gui::OnCoinsShopButtonClick, std::string{"oneMoreChance"}),
-                       [] { AdsCoordinator::instance->ShowRewardedAdForCoins(); });
+    const ui::CoinsPopup popup = ui::coinsPopup(
+        gui.object(), "noCoins", ui::call(gui, &Gui::ClosePopupPanel),
+        ui::call(gui, &Gui::OnCoinsShopButtonClick, std::string{"oneMoreChance"}), ui::Video::offered);
     popup.title.text = Texts::OMCNoCoinsPopupText1;
     ui::captionOf(*popup.video).text = Texts::OMCNoCoinsPopupText2 + ": " + Texts::OMCNoCoinsPopupText3;
     ui::captionOf(popup.ok).text = Texts::OMCNoCoinsPopupText4;

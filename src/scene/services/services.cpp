@@ -16,7 +16,11 @@ constexpr Color kErrorGrey{0.5F, 0.5F, 0.5F};
 
 void buildVideoError(TopLayer& layer, AdsCoordinator& ads) {
     Object& screen = ui::screen(layer.object(), "VideoError");
-    const ui::Action close = ui::call(ads, &AdsCoordinator::OnClickClose);
+    // The message says to try again later, so a load that has failed gets another chance.
+    const ui::Action close = [] {
+        AdsCoordinator::instance->OnClickClose();
+        AdsCoordinator::instance->RequestRewardedVideo();
+    };
     const ui::MessagePopup popup = ui::messagePopup(screen, "popup", "art/video", close);
     popup.root.setActive(true);
     popup.title.text = LocalizationManager::OMCNoVideosText;

@@ -1,9 +1,10 @@
 #include "engine/effects/animator.h"
 #include "engine/engine.h"
 #include "menus/main_menu_gui.h"
+#include "scene/shop/golden_rays.h"
 #include "scene/shop/shop_scene.h"
 #include "scene/widgets/widgets.h"
-#include "shop/ads_coordinator.h"
+#include "shop/coin_video.h"
 #include "shop/coins_gui.h"
 #include "text/localization_manager.h"
 
@@ -32,29 +33,23 @@ void buildTopBar(CoinsGUI& gui) {
     amount.position.y -= kSeatLift;
 }
 
-void buildVideoTile(CoinsGUI& gui, Object& card) {
-    Button& tile = ui::button(card, "video", ui::bottom(0, 84, 272, 88), {.face = theme::video()},
-                              [] { AdsCoordinator::instance->ShowRewardedAdForCoins(); });
+void buildVideoTile(Object& card) {
+    Button& tile = ui::button(card, "video", ui::bottom(0, 84, 272, 88), {.face = theme::video()}, nullptr);
     Look::of(card).enlist(CoinsGUI::kTileFace, tile.image());
     Look::of(card).enlist(CoinsGUI::kVideoIconFace, ui::panel(tile.object(), "icon", ui::left(48, 2, 64, 64),
                                                               theme::picture("art/video")));
     ui::label(tile.object(), "caption", ui::inset(88, 8, 12, 12), Texts::CoinsGUIWatchVideoAdsText,
               ui::kHeading);
-    gui.watchVideo = tile;
-    gui.noVideoNote = ui::label(card, "noVideo", ui::bottom(0, 21, 272, 18), Texts::OMCNoVideosText,
-                                {.bold = true, .color = theme::kBadText})
-                          .object();
+    tile.object().add<CoinVideo>().noVideoNote =
+        ui::label(card, "noVideo", ui::bottom(0, 21, 272, 18), Texts::OMCNoVideosText,
+                  {.bold = true, .color = theme::kBadText})
+            .object();
 }
 
 void buildCard(CoinsGUI& gui) {
-    constexpr float kSecondsPerTurn = 40;
     Object& card = ui::panel(gui.object(), "card", ui::centre(0, 4, 320, 400)).object();
     card.add<Animator>().define(Animator::kOnShow, animations::popIn());
-    ui::panel(card, "rays", ui::top(0, -148, 272, 272),
-              theme::picture("art/rays", {theme::kMultiplayer, theme::kGold.withAlpha(0.6F)}))
-        .object()
-        .add<Animator>()
-        .define(Animator::kOnShow, animations::spin(kSecondsPerTurn));
+    goldenRays(card, ui::top(0, -148, 272, 272));
     ui::picture(card, "chest", ui::top(0, -148, 176, 176), "art/coins-chest");
 
     Image& tab = ui::panel(card, "tab", ui::top(0, 0, 184, 48), theme::plate(theme::kMultiplayer));
@@ -62,7 +57,7 @@ void buildCard(CoinsGUI& gui) {
     ui::label(tab.object(), "title", ui::inset(12, 4, 12, 4), Texts::CoinsGUITitleText, ui::kTitle);
     gui.highlighterLine =
         ui::panel(tab.object(), "underline", ui::bottom(0, -6, 96, 3), theme::plate(theme::kGold)).object();
-    buildVideoTile(gui, card);
+    buildVideoTile(card);
 }
 
 }  // namespace

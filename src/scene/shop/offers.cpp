@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "menus/main_menu_gui.h"
+#include "scene/shop/golden_rays.h"
 #include "scene/shop/shop_scene.h"
 #include "scene/widgets/plane_icon_widget.h"
 #include "scene/widgets/widgets.h"
@@ -35,8 +36,7 @@ OfferPanel buildPanel(Object& menu, std::string name, const OfferTexts& texts, u
     const ui::Popup popup = ui::popup(menu, std::move(name), {304, 400}, texts.title);
     Object& card = popup.card.object();
     popup.title.object().size.x = 200;
-    ui::panel(card, "rays", ui::top(0, -122, 200, 200),
-              theme::picture("art/rays", {theme::kMultiplayer, theme::kGold.withAlpha(0.6F)}));
+    goldenRays(card, ui::top(0, -122, 200, 200));
     ui::button(card, "close", ui::top(124, -30, 36, 36), {.icon = "close"}, std::move(close));
     ui::label(card, "pitch", ui::top(0, -214, 264, 48), texts.pitch, ui::kHeading);
 
@@ -51,14 +51,14 @@ OfferPanel buildPanel(Object& menu, std::string name, const OfferTexts& texts, u
     return {popup.root, card, deadline, video};
 }
 
-template <class Offer>
-Label& buildPlanePanel(Offer& offer, Object& menu, std::string name, const OfferTexts& texts) {
-    const OfferPanel panel = buildPanel(menu, std::move(name), texts, Offer::OnClickWatchAd,
-                                        ui::call(offer, &Offer::OnClickCancle));
+Label& buildPlanePanel(PlaneOffer& offer, Object& menu, std::string name, const OfferTexts& texts) {
+    const OfferPanel panel =
+        buildPanel(menu, std::move(name), texts, ui::call(offer, &PlaneOffer::OnClickWatchAd),
+                   ui::call(offer, &PlaneOffer::OnClickCancle));
     ui::planeIcon(panel.card, "plane", kPicture).show(*offer.trialShopItem);
     Button& use =
         ui::button(panel.card, "select", kAction, {theme::primary(), "play", Texts::selectThisPlaneString},
-                   ui::call(offer, &Offer::OnClickUsePlane));
+                   ui::call(offer, &PlaneOffer::OnClickUsePlane));
     use.setActive(false);
     offer.menuUI = menu;
     offer.trialPanel = panel.root;

@@ -1,5 +1,4 @@
 #include "scene/shop/hangar_parts.h"
-#include "shop/ads_coordinator.h"
 #include "shop/buy_power_ups.h"
 #include "shop/shop_gui.h"
 #include "text/localization_manager.h"
@@ -15,10 +14,12 @@ constexpr Color kBlueDot = theme::kCareer;
 constexpr Color kRedDot = theme::kSurvival;
 
 struct Ware {
+    int line;
     const char* name;
     const char* picture;
     const std::string& title;
     void (BuyPowerUps::*buy)() const;
+    std::optional<Color> dots;  ///< of its ladder, if it has one
 };
 
 /// Dark in both looks, for the sake of its green and white captions.
@@ -28,17 +29,17 @@ Themed<Face> buyFace() {
     return {light, dark};
 }
 
-PriceRow buildRow(BuyPowerUps& shop, int line, const Ware& ware) {
-    const float y = -kHeaderHeight - (static_cast<float>(line) + 0.5F) * kRowHeight;
+PriceRow buildRow(BuyPowerUps& shop, const Ware& ware) {
+    const float y = -kHeaderHeight - (static_cast<float>(ware.line) + 0.5F) * kRowHeight;
     Look& look = Look::of(shop.object());
     Image& well = ui::panel(shop.object(), ware.name, ui::top(0, y, 324, kRowHeight - 4), theme::well());
-    look.enlist(line == 0 ? ShopGUI::kFlaresFace : ShopGUI::kUpgradeFace, well);
+    look.enlist(ware.dots ? ShopGUI::kUpgradeFace : ShopGUI::kFlaresFace, well);
     Object& row = well.object();
     ui::picture(row, "picture", ui::left(22, 0, 38, 38), ware.picture);
     ui::label(row, "title", ui::left(96, 8, 104, 18), ware.title, {.bold = true, .align = Align::left});
 
     Label& amount = ui::label(
-        row, "amount", line == 0 ? ui::left(96, -9, 104, 14) : ui::left(126, -9, 52, 14), "",
+        row, "amount", ware.dots ? ui::left(126, -9, 52, 14) : ui::left(96, -9, 104, 14), "",
         {.size = theme::kSmallSize, .bold = true, .align = Align::left, .color = theme::kMutedText});
     Object& tag = ui::group(row, "tag", ui::right(-134, 0, 76, 32));
     Label& price = ui::label(tag, "price", ui::fill(), "", {.align = Align::right, .color = theme::kText});
@@ -51,15 +52,16 @@ PriceRow buildRow(BuyPowerUps& shop, int line, const Ware& ware) {
     return {buy, caption, amount, price, coin.object()};
 }
 
-void buildLadder(UpgradeLadder& ladder, const PriceRow& priceRow, Color color) {
+void buildLadder(BuyPowerUps& shop, UpgradeLadder& ladder, const Ware& ware) {
     const auto dot = [](Color fill) { return Face{.fill = fill, .radius = 4}; };
-    ladder.row = priceRow;
-    Object& row = *priceRow.button->object().parent();
+    const Face filled = dot(ware.dots.value_or(kBlueDot));
+    ladder.row = buildRow(shop, ware);
+    Object& row = *ladder.row.button->object().parent();
     for (int step = 0; step < UpgradeLadder::kSteps; ++step) {
         Image& empty = ui::panel(row, "dot", ui::left(48 + static_cast<float>(step) * 10.5F, -9, 8, 8),
                                  {dot(rgb(0xC3D1E4)), dot(rgb(0x34456C))});
         ladder.filledDots.at(step) =
-            ui::panel(empty.object(), "filled", ui::fill(), {dot(color), dot(color)}).object();
+            ui::panel(empty.object(), "filled", ui::fill(), {filled, filled}).object();
     }
     ladder.completeMark = ui::icon(row, "check", ui::right(-106, 0, 22, 22), theme::kGoodText).object();
 }
@@ -67,8 +69,7 @@ void buildLadder(UpgradeLadder& ladder, const PriceRow& priceRow, Color color) {
 void buildPopup(ShopGUI& gui, BuyPowerUps& shop) {
     const ui::CoinsPopup popup =
         ui::coinsPopup(gui.object(), "coinsPopup", ui::call(shop, &BuyPowerUps::ClosePopupPanel),
-                       ui::call(gui, &ShopGUI::OnCoinsShopButtonClickPopup, "shop"),
-                       [] { AdsCoordinator::instance->ShowRewardedAdForCoins(); });
+                       ui::call(gui, &ShopGUI::OnCoinsShopButtonClickPopup, "shop"), ui::Video::offered);
     Look::of(gui.object()).enlist(ShopGUI::kPopupFace, popup.card);
     popup.title.text = Texts::ShopPopupNotEnoughCoinsText;
     popup.body.text = Texts::ShopWarningMsgText;
@@ -76,7 +77,6 @@ void buildPopup(ShopGUI& gui, BuyPowerUps& shop) {
     ui::captionOf(popup.buy).text = Texts::ShopPopupBuyButtonText;
     ui::captionOf(*popup.video).text =
         Texts::ShopPopupWatchVideoText1 + " · " + Texts::ShopPopupWatchVideoText2;
-    shop.popupVideo = popup.video;
     gui.popupPanel = shop.popupPanel = popup.root;
 }
 
@@ -88,19 +88,17 @@ void buildPowerUpShop(ShopGUI& gui, ui::Place place, Object& planeRow) {
     shop.shopItemContainer = planeRow;
     ui::label(card, "header", ui::top(0, -16, 300, 18), Texts::ShopPowerUpHeaderText, ui::kStrong);
 
-    shop.flare =
-        buildRow(shop, 0, {"flares", "field/pickup-flares", Texts::ShopFlaresText, &BuyPowerUps::buyFlares});
+    int line = 0;
+    shop.flare = buildRow(
+        shop, {line++, "flares", "field/pickup-flares", Texts::ShopFlaresText, &BuyPowerUps::buyFlares});
     buildLadder(
-        shop.shield,
-        buildRow(shop, 1, {"shield", "field/pickup-shield", Texts::ShopShieldText, &BuyPowerUps::buyShield}),
-        kBlueDot);
-    buildLadder(shop.booster,
-                buildRow(shop, 2,
-                         {"booster", "field/pickup-booster", Texts::ShopBoostText, &BuyPowerUps::buyBooster}),
-                kRedDot);
-    buildLadder(shop.ammo,
-                buildRow(shop, 3, {"ammo", "field/pickup-guns", Texts::ShopAmmoText, &BuyPowerUps::buyAmmo}),
-                kRedDot);
+        shop, shop.shield,
+        {line++, "shield", "field/pickup-shield", Texts::ShopShieldText, &BuyPowerUps::buyShield, kBlueDot});
+    buildLadder(
+        shop, shop.booster,
+        {line++, "booster", "field/pickup-booster", Texts::ShopBoostText, &BuyPowerUps::buyBooster, kRedDot});
+    buildLadder(shop, shop.ammo,
+                {line, "ammo", "field/pickup-guns", Texts::ShopAmmoText, &BuyPowerUps::buyAmmo, kRedDot});
     buildPopup(gui, shop);
 }
 

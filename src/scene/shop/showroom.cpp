@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/effects/animator.h"
+#include "scene/shop/golden_rays.h"
 #include "scene/shop/hangar_parts.h"
 #include "scene/widgets/plane_icon_widget.h"
 #include "shop/hangar_row.h"
@@ -35,23 +35,30 @@ Object& addPlane(Object& parent, const ShopItem& item, Vec2 size) {
     return icon.object();
 }
 
-Object& addArrow(Object& stage, float side, ui::Action action) {
-    Button& arrow = ui::button(stage, side < 0 ? "previous" : "next", ui::centre(side * 154, 0, 28, 48),
-                               {.face = theme::bare()}, std::move(action));
-    ui::icon(arrow.object(), side < 0 ? "left" : "right", ui::centre(0, 0, 22, 22));
+struct Side {
+    const char* name;
+    const char* glyph;
+    float x;
+};
+constexpr Side kPrevious{"previous", "left", -154}, kNext{"next", "right", 154};
+
+Object& addArrow(Object& stage, const Side& side, ui::Action action = nullptr) {
+    Button& arrow = ui::button(stage, side.name, ui::centre(side.x, 0, 28, 48), {.face = theme::bare()},
+                               std::move(action));
+    ui::icon(arrow.object(), side.glyph, ui::centre(0, 0, 22, 22));
     Look::of(stage).enlist(ShopGUI::kArrowFace, arrow.image());
     return arrow.object();
 }
 
-StatPanel& buildStats(Object& tab, bool picturesHide) {
+StatPanel& buildStats(Object& tab) {
     constexpr std::array kGlyphs{"speed", "steering", "guns"};
     auto& stats = ui::group(tab, "stats", ui::bottom(0, 24, 312, 28)).add<StatPanel>();
     for (std::size_t stat = 0; stat < kGlyphs.size(); ++stat) {
         const float x = (static_cast<float>(stat) - 1) * 106;
         Object& well =
             ui::panel(stats.object(), kGlyphs.at(stat), ui::centre(x, 0, 100, 28), theme::well()).object();
-        Image& glyph = ui::icon(well, kGlyphs.at(stat), ui::left(18, 0, 18, 18), theme::kAccentText);
-        if (picturesHide) stats.pictures.emplace_back(glyph.object());
+        stats.pictures.emplace_back(
+            ui::icon(well, kGlyphs.at(stat), ui::left(18, 0, 18, 18), theme::kAccentText).object());
         Label& figure =
             ui::label(well, "figure", ui::centre(4, 0, 52, 18), "", {.bold = true, .color = theme::kText});
         Look::of(tab).enlist(ShopGUI::kStatColor, figure);
@@ -72,24 +79,19 @@ HangarRow& buildRowTab(ShopGUI& gui, Object& tab, const ShopHandler& shop) {
     for (const Handle<ShopItem>& item : shop.shopItems) {
         row.planes.emplace_back(addPlane(strip, *item, size));
     }
-    row.leftArrow = addArrow(stage, -1, ui::call(row, &HangarRow::step, -1));
-    row.rightArrow = addArrow(stage, 1, ui::call(row, &HangarRow::step, 1));
+    row.leftArrow = addArrow(stage, kPrevious, ui::call(row, &HangarRow::step, -1));
+    row.rightArrow = addArrow(stage, kNext, ui::call(row, &HangarRow::step, 1));
 
     gui.selectedItemText = ui::label(tab, "name", kName, "", kNameStyle);
     gui.UnlocksAtLevel = ui::label(tab, "unlock", ui::top(0, -42, 280, 14), "", ui::kNote);
-    gui.stats = buildStats(tab, true);
+    gui.stats = buildStats(tab);
     return row;
 }
 
 SnapScroll& buildSpecialTab(Object& tab, const ShopHandler& shop) {
-    constexpr float kSecondsPerTurn = 40;
     Object& stage = ui::group(tab, "stage", kStage);
     const Vec2 size = planeSizeOn(stage);
-    ui::panel(stage, "rays", {.size = size * 1.5F},
-              theme::picture("art/rays", {theme::kMultiplayer, theme::kGold.withAlpha(0.6F)}))
-        .object()
-        .add<Animator>()
-        .define(Animator::kOnShow, animations::spin(kSecondsPerTurn));
+    goldenRays(stage, {.size = size * 1.5F});
 
     auto& selector = tab.add<VIPPlaneSelector>();
     selector.shopItems = {shop.shopItems.front()};
@@ -101,13 +103,14 @@ SnapScroll& buildSpecialTab(Object& tab, const ShopHandler& shop) {
     auto& pages = view.object().add<SnapScroll>();
     pages.fastSwipeThresholdDistance = 32;
     pages.whenPageChosen = [](int page) { VIPPlaneSelector::instance->OnSelectPlane(page); };
-    pages.prevButton = addArrow(stage, -1, nullptr);
-    pages.nextButton = addArrow(stage, 1, nullptr);
+    pages.prevButton = addArrow(stage, kPrevious);
+    pages.nextButton = addArrow(stage, kNext);
 
     selector.planeNameText = ui::label(tab, "name", kName, "", kNameStyle);
     selector.planeSpecialityText =
         ui::label(tab, "speciality", ui::top(0, -43, 312, 17), "", {.bold = true, .color = theme::kGoldText});
-    selector.stats = buildStats(tab, false);
+    selector.stats = buildStats(tab);
+    selector.stats->pictures.clear();  // on this tab they always show
     return pages;
 }
 
@@ -117,14 +120,14 @@ void buildTabs(PlanesSelectorMenu& menu) {
     look.define(ShopGUI::kClosedTabFace, theme::secondary());
     look.define(ShopGUI::kOpenTabColor, Themed<Color>{kWhite, theme::kText.dark});
     look.define(ShopGUI::kClosedTabColor, Themed<Color>{theme::kMutedText.light, theme::kText.dark});
-    menu.buttonTabs = {
+    menu.buttonTabs.row =
         ui::button(menu.object(), "planesTab", ui::top(-86, -18, 164, 36), {.text = Texts::ShopPlanesHeader},
                    ui::call(menu, &PlanesSelectorMenu::OnClickPlanes))
-            .image(),
-        ui::button(menu.object(), "specialTab", ui::top(86, -18, 164, 36),
-                   {.text = Texts::ShopVIPPlanesHeader},
-                   ui::call(menu, &PlanesSelectorMenu::OnClickPlanesVip))
-            .image()};
+            .image();
+    menu.buttonTabs.special = ui::button(menu.object(), "specialTab", ui::top(86, -18, 164, 36),
+                                         {.text = Texts::ShopVIPPlanesHeader},
+                                         ui::call(menu, &PlanesSelectorMenu::OnClickPlanesVip))
+                                  .image();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/effects/animator.h"
 #include "scene/widgets/widgets.h"
+#include "shop/coin_video.h"
 #include "text/localization_manager.h"
 
 namespace skyrend::ui {
@@ -43,9 +44,9 @@ MessagePopup messagePopup(Object& parent, std::string name, std::string picture,
                    {.face = theme::primary(), .text = LocalizationManager::PopupOkString}, std::move(ok))};
 }
 
-CoinsPopup coinsPopup(Object& parent, std::string name, Action ok, Action buy, Action video) {
+CoinsPopup coinsPopup(Object& parent, std::string name, Action ok, Action buy, Video video) {
     using Texts = LocalizationManager;
-    const bool hasVideo = video != nullptr;
+    const bool hasVideo = video == Video::offered;
     const Popup made =
         popup(parent, std::move(name), {kCardWidth, hasVideo ? 352 : 296}, Texts::insufficientCoinsString);
     Object& card = made.card.object();
@@ -55,7 +56,8 @@ CoinsPopup coinsPopup(Object& parent, std::string name, Action ok, Action buy, A
     Button* videoButton = nullptr;
     if (hasVideo) {
         videoButton = &button(card, "video", bottom(0, 100, kInnerWidth, 48),
-                              {theme::video(), "video", Texts::watchVideoString}, std::move(video));
+                              {theme::video(), "video", Texts::watchVideoString}, nullptr);
+        videoButton->object().add<CoinVideo>();
     }
     Button& okButton =
         button(card, "ok", bottom(-80, 44, 104, 48), {.text = Texts::PopupOkString}, std::move(ok));

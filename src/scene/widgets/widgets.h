@@ -112,12 +112,13 @@ struct MessagePopup {
 };
 MessagePopup messagePopup(Object& parent, std::string name, std::string picture, Action ok);
 
-/// The not-enough-coins pop-up: buttons "buy", "video" (only when it has an action) and "ok".
+/// The not-enough-coins pop-up: buttons "buy", "video" (only when asked for) and "ok".
 struct CoinsPopup : MessagePopup {
     Button& buy;
     Button* video;
 };
-CoinsPopup coinsPopup(Object& parent, std::string name, Action ok, Action buy, Action video = nullptr);
+enum class Video { none, offered };
+CoinsPopup coinsPopup(Object& parent, std::string name, Action ok, Action buy, Video video = Video::none);
 
 ScrollView& scrollView(Object& parent, std::string name, Place place, Axis axis);
 
