@@ -1,7 +1,6 @@
 #include "competitions/board_panel.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "competitions/player_data.h"
 #include "engine/ui/image.h"

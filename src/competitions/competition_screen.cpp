@@ -5,11 +5,10 @@
 #include "competitions/reward_notice.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "flow/gui_manager.h"
 #include "flow/score_handler.h"
 #include "flow/sounds_manager.h"
 #include "flow/tall_screen.h"
-#include "menus/main_menu_gui.h"
+#include "menus/ways_out.h"
 #include "text/localization_manager.h"
 
 namespace skyrend {
@@ -29,20 +28,15 @@ void CompetitionScreen::onHide() {
 }
 
 void CompetitionScreen::OnClickHome() {
-    playButtonSound();
-    GUIManager::instance->ShowMainMenuGUI();
-    setActive(false);
+    leaveForMainMenu(object());
 }
 
 void CompetitionScreen::OnClickShop() {
-    playButtonSound();
-    GUIManager::instance->ShowShopGUI();
-    setActive(false);
+    leaveForHangar(object());
 }
 
 void CompetitionScreen::OnCoinsPlusButtonClick() {
-    setActive(false);
-    GUIManager::instance->mainMenuGUI->OnCoinsShopButtonClick(menuName_);
+    leaveForCoinShop(object(), menuName_);
 }
 
 void CompetitionScreen::OnClickClaimReward() {

@@ -21,9 +21,6 @@ public:
     static constexpr Slot kSelectedTabFace{0}, kOtherTabFace{1, 5}, kAwardFace{2, 1}, kShopFace{3, 2},
         kHomeFace{4, 3}, kPlayFace{5, 4}, kPopupFace{6};
 
-    /// How far the page moves down on a notched screen.
-    static constexpr float kNotch = 24;
-
     Handle<Object> page;  ///< the top bar, the tabs and their cards
     Handle<Label> playerCoinsText;
     std::array<Handle<Image>, 2> typeImgs;

@@ -1,6 +1,7 @@
 #include "competitions/event_calendar.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "engine/core/random.h"
@@ -18,11 +19,20 @@ constexpr std::array<std::vector<std::string> SaveState::*, kObjectiveKinds> kUs
     &SaveState::lastEvadesMission, &SaveState::lastCoinsMission};
 
 /// The ladder gets steeper: its challenges come from early, then middle, then late levels.
-std::span<const int> goalsFor(int challengeNumber, std::size_t kind) {
+struct Tier {
+    int lastChallenge;
+    std::size_t firstLevel, lastLevel;
+};
+constexpr std::array kTiers{Tier{3, 1, 20}, Tier{6, 22, 40}, Tier{SaveState::kEventCount, 42, SIZE_MAX}};
+
+std::span<const int> goalsIn(const Tier& tier, std::size_t kind) {
     const std::span<const int> goals = MissionManager::instance->goalTable(kind);
-    if (challengeNumber <= 3) return goals.first(20);
-    if (challengeNumber <= 6) return goals.first(40).subspan(21);
-    return goals.subspan(41);
+    if (goals.size() < tier.firstLevel) return {};
+    return goals.first(std::min(tier.lastLevel, goals.size())).subspan(tier.firstLevel - 1);
+}
+
+const Tier& tierOf(int challengeNumber) {
+    return *std::ranges::lower_bound(kTiers, challengeNumber, {}, &Tier::lastChallenge);
 }
 
 /// Levels without a goal of the kind are passed over; on the way, a repeat gets one more throw.
@@ -39,7 +49,8 @@ int drawTarget(std::span<const int> goals, const std::vector<std::string>& used,
 std::array<int, kObjectiveKinds> RandomlySelectNewChallenges(const SaveState& state, Random& random) {
     std::array<int, kObjectiveKinds> targets{};
     for (std::size_t kind = 0; kind < kObjectiveKinds; ++kind) {
-        targets[kind] = drawTarget(goalsFor(state.checkEventNumber, kind), state.*kUsedTargets[kind], random);
+        const auto goals = goalsIn(tierOf(state.checkEventNumber), kind);
+        targets[kind] = drawTarget(goals, state.*kUsedTargets[kind], random);
     }
     return targets;
 }
@@ -50,6 +61,16 @@ bool canBeFlown(const std::optional<Objective>& challenge) {
 }
 
 }  // namespace
+
+std::optional<std::size_t> EventCalendar::firstLevelOfBareTier() {
+    for (const Tier& tier : kTiers) {
+        for (std::size_t kind = 0; kind < kObjectiveKinds; ++kind) {
+            const auto isGoal = [](int goal) { return goal != 0; };
+            if (std::ranges::none_of(goalsIn(tier, kind), isGoal)) return tier.firstLevel;
+        }
+    }
+    return std::nullopt;
+}
 
 bool EventCalendar::keepTime() {
     if (state_.eventsRewardTime == 0) state_.eventsRewardTime = clock_.ticks();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 namespace skyrend {
 
 class Random;
@@ -17,6 +20,9 @@ public:
 
     EventCalendar(SaveState& state, const platform::Clock& clock, Random& random)
         : state_(state), clock_(clock), random_(random) {}
+
+    /// The draw needs every kind of goal in each of its runs of levels. Gives where one without begins.
+    static std::optional<std::size_t> firstLevelOfBareTier();
 
     /// Starts the first period, or a new one with an empty ladder when the last has run out.
     /// Returns whether the ladder was emptied.

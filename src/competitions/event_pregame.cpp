@@ -91,9 +91,10 @@ void EventPregame::showCountDown() const {
 }
 
 void EventPregame::buildLadder() const {
+    platform::log("CheckNumber : " + std::to_string(savedState().checkEventNumber));
     calendar(engine()).drawCurrentChallenge();
     SaveManager::Instance->UpdateState();
-    platform::log("CheckNumber : " + std::to_string(savedState().checkEventNumber));
+    platform::log("CheckNumber again : " + std::to_string(savedState().checkEventNumber));
 
     const std::size_t current = currentChallenge().value_or(SaveState::kEventCount);
     ModeSelector::instance->canPlay = current < SaveState::kEventCount;

@@ -34,7 +34,7 @@ void PlayerData::showStanding(const BoardRow& row) const {
     scoreText->text = std::to_string(row.finalscore);
     prizeText->text = std::to_string(row.winnings);
 
-    // The place is written in the ink of the medal, or without one in the row's.
+    // Disabled rather than hidden, because the place is written on it.
     const bool hasMedal = row.rank >= 1 && std::cmp_less_equal(row.rank, kMedals.size());
     medalImg->setEnabled(hasMedal);
     if (hasMedal) medalImg->face.fill = kMedals[row.rank - 1];

@@ -6,6 +6,9 @@
 
 namespace skyrend {
 
+/// How far a top bar moves down to clear the notch.
+inline constexpr float kNotch = 24;
+
 /// Whether the screen is one of the three notched ones that the screens' `SetupIPhoneX` serves.
 bool isIPhoneX(const Engine& engine);
 /// One of those three, or of the four larger ones that followed them.

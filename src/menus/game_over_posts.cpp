@@ -12,7 +12,6 @@
 #include "platform/log.h"
 #include "run/in_game_gui.h"
 #include "shop/shop_handler.h"
-#include "shop/shop_item.h"
 #include "text/localization_manager.h"
 
 namespace skyrend {
@@ -21,10 +20,6 @@ namespace {
 using Texts = LocalizationManager;
 
 constexpr int kPointsPerChallenge = 10;
-
-int flownPlaneId() {
-    return ShopHandler::instance->shopItemToUse->properties().planeId;
-}
 
 }  // namespace
 
@@ -40,17 +35,19 @@ Routine GameOverGUI::TournamentSaveCo() {
     ensureTournamentIdentity(engine().random());
     const SaveState& state = savedState();
     const int score = GUIManager::instance->inGameGUI->tscore;
-    return postScore("savegame_tournament.php",
-                     scoreForm(state.tPlayerID, state.tPlayerName, flownPlaneId(), score),
-                     "Submitting score Tournaments: ", Texts::scoreSubmittedTrackYourRankingOnMainMenu);
+    return postScore(
+        "savegame_tournament.php",
+        scoreForm(state.tPlayerID, state.tPlayerName, ShopHandler::instance->flownPlaneId(), score),
+        "Submitting score Tournaments: ", Texts::scoreSubmittedTrackYourRankingOnMainMenu);
 }
 
 Routine GameOverGUI::EventSaveCo() {
     ensureEventIdentity(engine().random());
     const SaveState& state = savedState();
     return postScore("savegame_events.php",
-                     scoreForm(state.ePlayerID, state.ePlayerName, flownPlaneId(), kPointsPerChallenge), "",
-                     Texts::eventPointsSubmittedTrackRank);
+                     scoreForm(state.ePlayerID, state.ePlayerName, ShopHandler::instance->flownPlaneId(),
+                               kPointsPerChallenge),
+                     "", Texts::eventPointsSubmittedTrackRank);
 }
 
 Routine GameOverGUI::postScore(std::string script, platform::Form form, std::string logPrefix,

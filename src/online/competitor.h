@@ -16,6 +16,9 @@ class PlusScoreText;
 
 /// In every list of a match's competitors the player comes first, followed by the recorded games.
 inline constexpr std::size_t kPlayerSlot = 0;
+constexpr std::size_t slotOfOpponent(std::size_t opponent) {
+    return kPlayerSlot + 1 + opponent;
+}
 
 /// What the match screens tell about the player or an opponent.
 struct Competitor {

@@ -18,15 +18,19 @@ struct PlaneChoice {
     int smallestBet;
 };
 
+constexpr float kNotChosenOpacity = 0.5F;
+
 constexpr int minNormalBet = 100;
 constexpr int minStandardBet = 1'000;
 constexpr int minVipBet = 10'000;
 constexpr std::array<PlaneChoice, DuelsPregame::kPlaneTypes> kChoices{
     {{"existing", minNormalBet}, {"normalrandom", minStandardBet}, {"viprandom", minVipBet}}};
 
-void withdrawSpecialPower() {
+// The own plane may have a power too, which must neither go with a loan nor be lost to it.
+void keepOnlyPowerOf(const ShopItem& plane) {
     InGameVipButtons::instance->DisableAll();
     clearSpecialPlaneFlags();
+    grantSpecialPower(plane.power);
 }
 
 }  // namespace
@@ -50,7 +54,7 @@ void DuelsPregame::choose(PlaneType type) {
                            LocalizationManager::randomNotAvailableInfo);
     }
     for (std::size_t other = 0; other < kPlaneTypes; ++other) {
-        selectorImgs[other]->opacity = other == type ? 1 : 0.5F;
+        selectorImgs[other]->opacity = other == type ? 1 : kNotChosenOpacity;
         selectedImgs[other]->setActive(other != type);
     }
     planeTypeDuels = type;
@@ -69,38 +73,34 @@ platform::Form DuelsPregame::beginSearch() {
 
 void DuelsPregame::loanPlane() {
     useItem = defaultItem = ShopHandler::instance->shopItemToUse;
-    if (planeTypeDuels == kRandom) useItem = engine().random().pick(ntrailShopItems);
-    if (planeTypeDuels == kRandomSpecial) {
-        withdrawSpecialPower();
-        useItem = engine().random().pick(viptrailShopItems);
-        platform::log("Use plane Name : " + useItem->name());
-        grantSpecialPower(useItem->power);
-    }
     savedState().isDuelTrial = planeTypeDuels != kOwn;
+    if (savedState().isDuelTrial) {
+        useItem = engine().random().pick(planeTypeDuels == kRandom ? ntrailShopItems : viptrailShopItems);
+        platform::log("Use plane Name : " + useItem->name());
+        keepOnlyPowerOf(*useItem);
+    }
     SaveManager::Instance->UpdateState();
 }
 
-void DuelsPregame::endSearch() {
-    if (planeTypeDuels == kRandomSpecial) withdrawSpecialPower();
-    savedState().isDuelTrial = false;
+void DuelsPregame::endLoan() const {
+    SaveState& state = savedState();
+    if (!state.isDuelTrial) return;
+    keepOnlyPowerOf(*defaultItem);
+    state.isDuelTrial = state.isDuelIncomplete = false;
     SaveManager::Instance->UpdateState();
 }
 
 void DuelsPregame::returnLoanedPlane() const {
     ShopHandler::instance->SetShopItemToUse(defaultItem);
-    SaveState& state = savedState();
-    if (!state.isDuelTrial) return;
-    withdrawSpecialPower();
-    state.isDuelTrial = state.isDuelIncomplete = false;
-    SaveManager::Instance->UpdateState();
+    endLoan();
 }
 
 Routine DuelsPregame::presentOpponents() {
     checkPlayerGo->setActive(false);
     onMatchGo->setActive(true);
-    competitors.front().showIdentity(
-        Competitor::player(matchRequestDetailsArray, useItem->properties().planeId));
-    competitors.back().showIdentity(Competitor::opponent(matchRequestDetailsArray.front()));
+    competitors.at(kPlayerSlot)
+        .showIdentity(Competitor::player(matchRequestDetailsArray, useItem->properties().planeId));
+    competitors.at(slotOfOpponent(0)).showIdentity(Competitor::opponent(matchRequestDetailsArray.front()));
     co_return;
 }
 

@@ -13,7 +13,7 @@ public:
 
     static inline Handle<DuelsPregame> instance;
 
-    DuelsPregame() : MatchLobby({"gamerequest-duels.php", 1, "duels"}) {}
+    DuelsPregame() : MatchLobby({.script = "gamerequest-duels.php", .opponents = 1, .menuName = "duels"}) {}
 
     PlaneType planeTypeDuels = kOwn;
     Handle<ShopItem> defaultItem;  ///< the player's own plane
@@ -37,12 +37,13 @@ private:
     void onStart() override;
     void onShow() override;
     platform::Form beginSearch() override;
-    void endSearch() override;
+    void endSearch() override { endLoan(); }
     Routine presentOpponents() override;
     MatchScorer& scorer() const override;
 
     void choose(PlaneType type);
     void loanPlane();
+    void endLoan() const;
 };
 
 }  // namespace skyrend

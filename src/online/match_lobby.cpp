@@ -4,12 +4,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "flow/game_manager.h"
-#include "flow/gui_manager.h"
 #include "flow/save_manager.h"
 #include "flow/score_handler.h"
 #include "flow/sounds_manager.h"
 #include "flow/tall_screen.h"
-#include "menus/main_menu_gui.h"
+#include "menus/ways_out.h"
 #include "online/check_net_conn.h"
 #include "online/identities.h"
 #include "text/localization_manager.h"
@@ -45,7 +44,7 @@ void MatchLobby::onShow() {
 }
 
 void MatchLobby::SetupIPhoneX() const {
-    placeForIPhoneX(engine(), {{*playerCoinsText->object().parent(), -24}});
+    placeForIPhoneX(engine(), {{*page, -kNotch}});
 }
 
 void MatchLobby::resetBet(int smallest) {
@@ -102,20 +101,15 @@ void MatchLobby::showMessage(const std::string& title, const std::string& info) 
 // The back key comes here too, from under the count-down that covers the buttons.
 void MatchLobby::OnHomeButtonClick() {
     if (betTaken_) return;
-    playButtonSound();
-    GUIManager::instance->ShowMainMenuGUI();
-    setActive(false);
+    leaveForMainMenu(object());
 }
 
 void MatchLobby::OnShopButtonClick() {
-    playButtonSound();
-    GUIManager::instance->ShowShopGUI();
-    setActive(false);
+    leaveForHangar(object());
 }
 
 void MatchLobby::OnCoinsPlusButtonClick() {
-    setActive(false);
-    MainMenuGUI::instance->OnCoinsShopButtonClick(rules_.menuName);
+    leaveForCoinShop(object(), rules_.menuName);
 }
 
 void MatchLobby::OnPopupClose() {

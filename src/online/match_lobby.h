@@ -24,6 +24,7 @@ public:
     int minCoins = 100;
     MatchRecords matchRequestDetailsArray;
 
+    Handle<Object> page;  ///< the top bar and the card under it
     Handle<Label> playerIdText, playerCoinsText, betText;
     Handle<Button> incrementButton, decrementButton;
     Handle<Object> connPopup, coinsPopup;

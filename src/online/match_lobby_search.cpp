@@ -9,7 +9,6 @@
 #include "online/match_scorer.h"
 #include "platform/log.h"
 #include "shop/shop_handler.h"
-#include "shop/shop_item.h"
 #include "text/localization_manager.h"
 
 namespace skyrend {
@@ -26,7 +25,7 @@ constexpr int kCountDownFrom = 3;
 platform::Form MatchLobby::requestForm() const {
     return {{"playername", savedState().multiPlayerId},
             {"platform", backend::kPlatform},
-            {"planeid", std::to_string(ShopHandler::instance->shopItemToUse->properties().planeId)},
+            {"planeid", std::to_string(ShopHandler::instance->flownPlaneId())},
             {"betamount", std::to_string(currentBetValue)},
             {"userid", savedState().multiSocialId},
             {"noofopponents", std::to_string(rules_.opponents)},

@@ -1,13 +1,14 @@
 #include "online/match_results.h"
 
+#include <fmt/format.h>
+
 #include "engine/engine.h"
 #include "engine/ui/label.h"
-#include "flow/gui_manager.h"
 #include "flow/save_manager.h"
 #include "flow/score_handler.h"
-#include "flow/sounds_manager.h"
 #include "flow/tall_screen.h"
 #include "menus/main_menu_gui.h"
+#include "menus/ways_out.h"
 #include "online/back_end.h"
 #include "online/match_lobby.h"
 #include "online/match_scorer.h"
@@ -20,6 +21,10 @@ namespace skyrend {
 namespace {
 
 using Texts = LocalizationManager;
+
+std::string commaSeparated(const std::vector<std::string>& words) {
+    return fmt::format("{}", fmt::join(words, ","));
+}
 
 /// The service expects the even seconds first.
 void appendSeconds(platform::Form& form, const SecondScores& scores) {
@@ -46,7 +51,7 @@ void MatchResults::onShow() {
 }
 
 void MatchResults::SetupIPhoneX() const {
-    placeForIPhoneX(engine(), {{*playerCoinsText->object().parent(), -24}});
+    placeForIPhoneX(engine(), {{*topBar, -kNotch}});
 }
 
 int MatchResults::playerRank() const {
@@ -76,14 +81,14 @@ void MatchResults::showVerdict(bool won, int amount) const {
     playerCoinsText->text = std::to_string(ScoreHandler::instance->specialPoints);
 }
 
-Routine MatchResults::MatchSave() {
+platform::Form MatchResults::uploadForm() const {
     const MatchRecords& records = scorer().matchRequestDetailsArray;
-    std::string gameIds;
-    std::string playerResult;
+    std::vector<std::string> gameIds;
+    std::vector<std::string> playerResult;
     for (std::size_t opponent = 0; opponent < rules_.opponentsNamed; ++opponent) {
-        const std::string comma = opponent == 0 ? "" : ",";
-        gameIds += comma + records.at(opponent).gameid;
-        playerResult += comma + (playerRank() < scorer().playerPositions.at(opponent + 1) ? "won" : "lost");
+        gameIds.push_back(records.at(opponent).gameid);
+        const bool ahead = playerRank() < scorer().playerPositions.at(slotOfOpponent(opponent));
+        playerResult.emplace_back(ahead ? "won" : "lost");
     }
     const Competitor player = scorer().competitor(kPlayerSlot);
     platform::Form form{{"playername", player.name},
@@ -92,30 +97,29 @@ Routine MatchResults::MatchSave() {
                         {"profilepic", engine().services().gamesServices.playerPictureUrl()},
                         {"planeid", std::to_string(player.planeId)},
                         {"finalscore", std::to_string(player.score)},
-                        {"gameid", gameIds},
-                        {"result", playerResult},
+                        {"gameid", commaSeparated(gameIds)},
+                        {"result", commaSeparated(playerResult)},
                         {"betamount", std::to_string(lobby().currentBetValue)},
                         {"missileshit", std::to_string(player.missilesHit)},
                         {"totaldeaths", std::to_string(player.deaths)},
                         {"userid", savedState().multiSocialId},
                         {"appversion", MainMenuGUI::version}};
     appendSeconds(form, scorer().playerSecsScore);
+    return form;
+}
 
-    const WebRequest reply = backend::post(engine(), rules_.script, form);
+Routine MatchResults::MatchSave() {
+    const WebRequest reply = backend::post(engine(), rules_.script, uploadForm());
     co_await replyTo(reply);
     platform::log(rules_.logPrefix + reply->text);
 }
 
 void MatchResults::OnClickHome() {
-    playButtonSound();
-    GUIManager::instance->ShowMainMenuGUI();
-    setActive(false);
+    leaveForMainMenu(object());
 }
 
 void MatchResults::OnClickShop() {
-    playButtonSound();
-    GUIManager::instance->ShowShopGUI();
-    setActive(false);
+    leaveForHangar(object());
 }
 
 void MatchResults::OnClickPlay() {
@@ -124,8 +128,7 @@ void MatchResults::OnClickPlay() {
 }
 
 void MatchResults::OnCoinsPlusButtonClick() {
-    setActive(false);
-    MainMenuGUI::instance->OnCoinsShopButtonClick("main");
+    leaveForCoinShop(object(), "main");
 }
 
 }  // namespace skyrend

@@ -5,6 +5,7 @@
 
 #include "flow/look.h"
 #include "online/competitor.h"
+#include "platform/http.h"
 
 namespace skyrend {
 
@@ -19,7 +20,7 @@ public:
 
     std::vector<Color> titleTextColors;
     Handle<Label> playerCoinsText, titleText, betText, betAmtText;
-    Handle<Object> wonArt, lostArt;
+    Handle<Object> topBar, wonArt, lostArt;
     CompetitorViews rows;  ///< by slot
 
     void OnClickHome();
@@ -52,6 +53,7 @@ private:
     void SetupIPhoneX() const;
     void settleBet() const;
     void showVerdict(bool won, int amount) const;
+    platform::Form uploadForm() const;
     Routine MatchSave();
 
     Rules rules_;

@@ -43,8 +43,12 @@ void MatchScorer::onUpdate() {
     if (isPlaying() && !CheckNetConn::instance->isConnected) abandonMatch();
 }
 
+const MatchRequestDetails& MatchScorer::recordIn(std::size_t slot) const {
+    return matchRequestDetailsArray.at(slot - slotOfOpponent(0));
+}
+
 Competitor MatchScorer::competitor(std::size_t slot) const {
-    if (slot != kPlayerSlot) return Competitor::opponent(matchRequestDetailsArray.at(slot - 1));
+    if (slot != kPlayerSlot) return Competitor::opponent(recordIn(slot));
     Competitor player = Competitor::player(matchRequestDetailsArray, planeId());
     player.score = playerScore;
     player.missilesHit = playerMissilesHit;
@@ -82,8 +86,8 @@ void MatchScorer::step() {
 }
 
 void MatchScorer::OppScoring() {
-    for (std::size_t slot = 1; slot < rows.size(); ++slot) {
-        const int score = matchRequestDetailsArray.at(slot - 1).oppSecsScore.at(secondsDone_);
+    for (std::size_t slot = slotOfOpponent(0); slot < rows.size(); ++slot) {
+        const int score = recordIn(slot).oppSecsScore.at(secondsDone_);
         showScore(rows[slot], score, std::int64_t{score} - playerScores[slot]);
         playerScores[slot] = score;
     }

@@ -42,6 +42,7 @@ private:
     void onHide() override { running = nullptr; }
     void onUpdate() override;
 
+    const MatchRequestDetails& recordIn(std::size_t slot) const;
     Routine keepTime();
     void PlayerScoring() { playerSecsScore.at(secondsDone_) = playerScore; }
     void OppScoring();

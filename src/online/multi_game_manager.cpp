@@ -4,7 +4,6 @@
 
 #include "engine/core/object.h"
 #include "shop/shop_handler.h"
-#include "shop/shop_item.h"
 
 namespace skyrend {
 namespace {
@@ -16,7 +15,7 @@ constexpr float kOutOfSight = 25;
 }  // namespace
 
 int MultiGameManager::planeId() const {
-    return ShopHandler::instance->shopItemToUse->properties().planeId;
+    return ShopHandler::instance->flownPlaneId();
 }
 
 void MultiGameManager::showRanking() {

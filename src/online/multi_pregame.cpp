@@ -5,7 +5,6 @@
 #include "online/multi_game_manager.h"
 #include "shop/plane_icon.h"
 #include "shop/shop_handler.h"
-#include "shop/shop_item.h"
 #include "text/localization_manager.h"
 
 namespace skyrend {
@@ -31,7 +30,7 @@ platform::Form MultiPregame::beginSearch() {
 }
 
 void MultiPregame::showPlayer() const {
-    const int planeId = ShopHandler::instance->shopItemToUse->properties().planeId;
+    const int planeId = ShopHandler::instance->flownPlaneId();
     competitors.at(kPlayerSlot).showIdentity(Competitor::player(matchRequestDetailsArray, planeId));
 }
 
@@ -40,7 +39,7 @@ Routine MultiPregame::DisplayAllPlanesImages() {
     matchStartsInText->text = LocalizationManager::addingPlayerToRoomString;
     for (std::size_t opponent = 0; opponent < kOpponents; ++opponent) {
         const MatchRequestDetails& record = matchRequestDetailsArray.at(opponent);
-        const CompetitorView& tile = competitors.at(opponent + 1);
+        const CompetitorView& tile = competitors.at(slotOfOpponent(opponent));
         tile.showIdentity(Competitor::opponent(record));
         if (!ShopHandler::instance->itemWithId(record.opponentplaneid)) continue;
 

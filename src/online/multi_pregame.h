@@ -9,7 +9,8 @@ class MultiPregame : public MatchLobby {
 public:
     static constexpr std::size_t kOpponents = 24;
 
-    MultiPregame() : MatchLobby({"gamerequestv2.php", kOpponents, "multi"}) {}
+    MultiPregame()
+        : MatchLobby({.script = "gamerequestv2.php", .opponents = kOpponents, .menuName = "multi"}) {}
 
 private:
     platform::Form beginSearch() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "competitions/event_calendar.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "flow/gui_manager.h"
@@ -55,6 +56,9 @@ void MissionManager::loadGoals() {
             if (asked) ++entriesRead;
         }
         if (entriesRead != level.size()) level.fail("holds a goal of no known kind");
+    }
+    if (const auto level = EventCalendar::firstLevelOfBareTier()) {
+        levels.fail("the daily events need every kind of goal in the levels from " + std::to_string(*level));
     }
 }
 

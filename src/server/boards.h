@@ -10,6 +10,7 @@
 
 namespace skyrend::server {
 
+class Database;
 class Query;
 
 /// The weekly boards: takes scores and says who stands where.

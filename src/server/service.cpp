@@ -25,10 +25,14 @@ Board tournamentBoard(const Form& form) {
     throw BadField("gamemode");
 }
 
+int planeOf(const Form& form) {
+    return form.number("planeid", 0, kMaxPlaneId);
+}
+
 /// Refuses nonsense also in the fields that a script has no use for.
 void checkCommonFields(const Form& form) {
     if (!form.holdsOnlyPlainText()) throw BadField("not plain text");
-    if (form.has("planeid")) form.number("planeid", 0, kMaxPlaneId);
+    if (form.has("planeid")) planeOf(form);
     if (form.has("betamount")) form.number("betamount", 0, kMaxBet);
 }
 
@@ -102,7 +106,7 @@ std::string Service::requestMatch(const Call& call, MatchKind kind) {
 std::string Service::saveMatch(const Call& call, MatchKind kind) {
     const Form& form = call.form;
     RecordedGame game{.name = call.player.publicName()};
-    game.plane = form.number("planeid", 0, kMaxPlaneId);
+    game.plane = planeOf(form);
     game.missilesHit = form.number("missileshit", 0, kMaxCount);
     game.deaths = form.number("totaldeaths", 0, kMaxCount);
     game.finalScore = form.number("finalscore", 0, kMaxScore);
@@ -122,7 +126,7 @@ std::string Service::requestBoard(const Call& call, Board board) {
 }
 
 std::string Service::saveScore(const Call& call, Board board) {
-    const int plane = call.form.number("planeid", 0, kMaxPlaneId);
+    const int plane = planeOf(call.form);
     const int points = call.form.number("finalscore", 0, kMaxScore);
     boards_.post(board, Week::at(utcSeconds_()).number, call.player, plane, points);
     return kDone;

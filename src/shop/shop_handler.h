@@ -28,6 +28,8 @@ public:
     Handle<ShopItem> itemNamed(std::string_view name) const;
     Handle<ShopItem> itemWithId(int planeId) const;
 
+    int flownPlaneId() const { return shopItemToUse->properties().planeId; }
+
     void GetShopItemToUseFromPlayerPrefs();
     /// Stores the choice, and dresses the player's plane, if there is one, and the sky.
     void SetShopItemToUse(const Handle<ShopItem>& shopItem);

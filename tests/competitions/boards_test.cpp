@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/built_in_http.h"
+#include "../online/shared_server.h"
 #include "competitions/player_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -8,7 +8,7 @@
 #include "flow/score_handler.h"
 #include "lab/pilot/competitions.h"
 #include "lab/pilot/take_off.h"
-#include "platform/posix/asset_folder.h"
+#include "platform/log.h"
 #include "run/in_game_gui.h"
 #include "shop/plane_icon.h"
 #include "text/localization_manager.h"
@@ -114,9 +114,7 @@ TEST(Tournament, AScoreThatDidNotArriveCanBeSentAgain) {
 }
 
 TEST(Boards, PlayersOfASharedServiceSeeEachOtherButNotEachOthersIds) {
-    const FakeClock clock;
-    const auto service =
-        std::make_shared<BuiltInHttp>(clock, BuiltInHttp::Options{":memory:", platform::findAssetFolder()});
+    const auto service = std::make_shared<SharedServer>();
     for (std::size_t player = 1; player <= 2; ++player) {
         GameSetup setup = seasonedPlayer(2, player);
         setup.server = service;
@@ -135,6 +133,44 @@ TEST(Boards, PlayersOfASharedServiceSeeEachOtherButNotEachOthersIds) {
             leaveBoard(game, *board);
         }
     }
+}
+
+TEST(Boards, ASharedServerPaysAnAwardOnce) {
+    const auto service = std::make_shared<SharedServer>();
+    GameSetup setup = seasonedPlayer(1);
+    setup.server = service;
+    GameDriver game{setup};
+    openCompetition(game, GameMode::events);
+    winChallenge(game);
+    game.tap("Results/home");
+
+    service->now += static_cast<std::int64_t>(kWeek);
+    openBoard(game, kEvents);
+    const int coins = game.coins();
+    tapWhenReady(game, "claim");
+    game.wait(1);
+    EXPECT_EQ(game.coins(), coins + 2000);
+    EXPECT_EQ(game.text("board/message"), Texts::noScoresInfo);
+}
+
+TEST(Boards, TheLogHoldsNoTokenAndNoWholeId) {
+    GameSetup setup = seasonedPlayer(1);
+    setup.record = [](SaveState& state) {
+        state.tPlayerID = state.tPlayerName = "ID12345678";
+        state.deviceToken = "secret";
+    };
+    testing::internal::CaptureStderr();
+    platform::setVerbose(true);
+    GameDriver game{setup};
+    postOwnScore(game, kTournament, 10);
+    openBoard(game, kTournament);
+    platform::setVerbose(false);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(game.isShown("ownRow"));
+    EXPECT_NE(log.find("userid: ID******78"), std::string::npos);
+    EXPECT_EQ(log.find("12345678"), std::string::npos);
+    EXPECT_EQ(log.find("secret"), std::string::npos);
 }
 
 TEST(Boards, EveryReplyWithoutRowsEndsInAMessage) {

@@ -113,6 +113,16 @@ TEST(Events, ChallengesOfEveryKindComeFromHigherLevelsUpTheLadder) {
     }
 }
 
+TEST(Events, GoalsThatLeaveTheDrawNothingToPickAreFound) {
+    const GameDriver game;
+    EXPECT_FALSE(EventCalendar::firstLevelOfBareTier());
+    auto& flareGoals = MissionManager::instance->missionsObjectives3Flares;
+    flareGoals.resize(30);
+    EXPECT_EQ(EventCalendar::firstLevelOfBareTier(), 42);
+    std::fill_n(flareGoals.begin(), 20, 0);
+    EXPECT_EQ(EventCalendar::firstLevelOfBareTier(), 1);
+}
+
 /// Whether the pilot, at level 1, meets the highest target of that kind. Flares come with the flare plane.
 bool pilotMeetsHardest(ObjectiveKind kind, std::uint64_t seed) {
     const bool needsFlares = kind == ObjectiveKind::flaresHit;

@@ -148,5 +148,24 @@ TEST(Lobby, ADuelInADrawnPlaneAsksWithTheOwnPlaneAndGivesItBack) {
     EXPECT_EQ(ShopHandler::instance->shopItemToUse->name(), "Glider") << "a loan must not outlast a quit";
 }
 
+TEST(Lobby, AnOwnPlanesPowerNeitherGoesWithALoanNorIsLostToIt) {
+    GameSetup setup = gambler();
+    setup.plane = "Drone";
+    setup.record = [](SaveState& state) { state.flarePlaneSelected = true; };
+    GameDriver game{setup};
+    openLobby(game, kDuel);
+    savedState().vipPlaneSelected = 1;
+    game.tap("randomPlane");
+    EXPECT_TRUE(game.showsText(Texts::randomNotAvailableInfo));
+    tapWhenReady(game, "connPopup/ok");
+
+    savedState().vipPlaneSelected = 0;  // as after a restart, which keeps the plane
+    tapWhenReady(game, "randomPlane");
+    startMatch(game, kDuel);
+    EXPECT_FALSE(savedState().flarePlaneSelected);
+    game.waitFor(kDuel.results, 70);
+    EXPECT_TRUE(savedState().flarePlaneSelected);
+}
+
 }  // namespace
 }  // namespace skyrend::lab

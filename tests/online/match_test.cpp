@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "app/built_in_http.h"
+#include "engine/ui/label.h"
 #include "flow/plane.h"
 #include "flow/save_manager.h"
 #include "lab/pilot/matches.h"
 #include "lab/pilot/take_off.h"
 #include "online/check_net_conn.h"
 #include "online/match_scorer.h"
-#include "platform/posix/asset_folder.h"
 #include "playfield/spawner_manager.h"
+#include "shared_server.h"
+#include "shop/plane_icon.h"
 #include "support/data_folder.h"
 
 namespace skyrend::lab {
@@ -44,9 +45,10 @@ TEST(Match, PaysByRank) {
         const int coins = game.coins();
         startQuietMatch(game, outcome.kind, outcome.rivals);
         MatchScorer::running->AddPlayerScore(500);
+        game.preferences().setInt("SPECIALPOINTS", game.coins() + 7);  // behind the lobby's back
         game.waitFor(outcome.kind.results, 65);
 
-        EXPECT_EQ(game.coins() - coins, outcome.profit);
+        EXPECT_EQ(game.coins() - coins - 7, outcome.profit);
         EXPECT_EQ(savedState().multiWins + savedState().duelWins, outcome.wins);
         EXPECT_EQ(game.http().postsTo(outcome.kind.uploadScript).at(0).field("result"), outcome.result);
         EXPECT_TRUE(game.isShown(outcome.kind.results + "/row0"));
@@ -75,6 +77,37 @@ TEST(Match, RecordsEverySecondOnTimeHoweverSlowTheFrames) {
     EXPECT_EQ(upload.field("gameid"), "g1,g2,g3,g4");
     for (int second = 1; second <= 60; ++second) {
         EXPECT_EQ(upload.field(std::to_string(second) + "sec"), std::to_string(second));
+    }
+}
+
+TEST(Match, ADuelIsRecordedInFortyRealSecondsAndDrawingLevelLaterDoesNotWinIt) {
+    GameDriver game{gambler()};
+    startQuietMatch(game, kDuel, {30});
+    game.wait(39);
+    MatchScorer::running->AddPlayerScore(10);
+    game.wait(2);
+    EXPECT_EQ(game.text("row1/score"), "30");
+    MatchScorer::running->AddPlayerScore(20);
+    game.waitFor(kDuel.results, 25);
+
+    const ScriptedHttp::Post upload = game.http().postsTo(kDuel.uploadScript).at(0);
+    EXPECT_EQ(upload.field("60sec"), "10");
+    EXPECT_EQ(upload.field("finalscore"), "30");
+    EXPECT_EQ(upload.field("result"), "lost");
+}
+
+TEST(Match, AnOpponentsNameIsPlainTextAndAnUnknownPlaneAStandIn) {
+    GameDriver game{gambler()};
+    openLobby(game, kDuel);
+    game.http().answers[kDuel.requestScript] = {
+        R"([{"opponentname": "<color=#FF0000>a name much too long for any row", "opponentplaneid": -1}])"};
+    game.tap("DuelLobby/play");
+    for (const std::string place : {"search/opponent", "ModeDisplay/row1", "DuelResults/row1"}) {
+        SCOPED_TRACE(place);
+        game.waitFor(place, 65);
+        const Label& name = *game.find(place + "/name")->get<Label>();
+        EXPECT_TRUE(name.text.starts_with("<color") && !name.hasTags && name.mayBeCut);
+        EXPECT_EQ(game.find(place + "/plane")->get<PlaneIcon>()->picture(), PlaneIcon::nullSprite);
     }
 }
 
@@ -124,9 +157,7 @@ TEST(Match, GivenUpAtAnyMomentItIsNeitherPaidNorPosted) {
 }
 
 TEST(Match, OnASharedServiceOnePlayersGameBecomesAnothersOpponentAmongTheHousePilots) {
-    const FakeClock clock;
-    const auto service =
-        std::make_shared<BuiltInHttp>(clock, BuiltInHttp::Options{":memory:", platform::findAssetFolder()});
+    const auto service = std::make_shared<SharedServer>();
     std::string opponents;
     for (const char* name : {"Ada", "Grace"}) {
         const DataFolder folder;

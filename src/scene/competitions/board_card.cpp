@@ -46,13 +46,12 @@ void addAward(BoardPanel& board, Action claim) {
         .define(Animator::kOnShow, animations::spin(kSecondsPerTurnOfRays));
     board.rankImg = panel(stage, "trophy", {.stretch = {0.76F, 0.76F}}, theme::picture("art/trophy"));
 
-    board.placeText = outsideLabel(award, "place", bottom(0, 168, kTextWidth, 32), kTitle);
-    board.rewardInfoText = outsideLabel(award, "sentence", bottom(0, 136, kTextWidth, 36), kBody);
+    board.placeText = outsideText(award, "place", bottom(0, 168, kTextWidth, 32), kTitle);
+    board.rewardInfoText = outsideText(award, "sentence", bottom(0, 136, kTextWidth, 36), kBody);
     Object& purse = panel(award, "purse", bottom(0, 96, 136, 40), theme::well()).object();
     picture(purse, "coin", left(24, 0, 28, 28), "art/coin");
-    board.rewardCoinsText =
-        outsideLabel(purse, "winnings", inset(42, 4, 10, 4),
-                     {.size = theme::kTitleSize, .bold = true, .color = theme::kGoldText});
+    board.rewardCoinsText = outsideText(purse, "winnings", inset(42, 4, 10, 4),
+                                        {.size = theme::kTitleSize, .bold = true, .color = theme::kGoldText});
 
     // The ring shows once the button that covers it is gone.
     spinner(award, "claiming", bottom(0, 40, 28, 28));

@@ -21,9 +21,9 @@ constexpr Place kPrizeColumn = right(-35, 0, 62, 24);
 void addPrize(PlayerData& cells, Object& row) {
     Object& cell = group(row, "prizeCell", kPrizeColumn);
     cells.coinImg = picture(cell, "coin", left(12, 0, 16, 16), "art/coin").object();
-    cells.prizeText = outsideLabel(cell, "prize", inset(23, 0, 0, 0),
-                                   {.bold = true, .align = Align::left, .color = theme::kGoldText});
-    cells.countryText = outsideLabel(cell, "country", fill(), {.color = theme::kMutedText});
+    cells.prizeText = outsideText(cell, "prize", inset(23, 0, 0, 0),
+                                  {.bold = true, .align = Align::left, .color = theme::kGoldText});
+    cells.countryText = outsideText(cell, "country", fill(), {.color = theme::kMutedText});
 }
 
 PlayerData& addCells(Object& row, Competition competition, const Themed<Face>& face) {
@@ -34,10 +34,10 @@ PlayerData& addCells(Object& row, Competition competition, const Themed<Face>& f
 
     const Face medal{.ink = theme::kNavy, .radius = 14};
     cells.medalImg = group(plate, "medal", left(22, 0, 28, 28)).add<Image>(medal);
-    cells.rankText = outsideLabel(cells.medalImg->object(), "rank", centre(0, 0, 40, 20), kStrong);
+    cells.rankText = outsideText(cells.medalImg->object(), "rank", centre(0, 0, 40, 20), kStrong);
     cells.vehicleImg = planeIcon(plate, "plane", left(57, 0, 30, 30));
-    cells.idText = outsideLabel(plate, "name", kNameColumn, {.align = Align::left});
-    cells.scoreText = outsideLabel(plate, "score", kScoreColumn, {.bold = true, .align = Align::right});
+    cells.idText = outsideText(plate, "name", kNameColumn, {.align = Align::left});
+    cells.scoreText = outsideText(plate, "score", kScoreColumn, {.bold = true, .align = Align::right});
     addPrize(cells, plate);
     return cells;
 }
@@ -63,7 +63,7 @@ void addTimeLeft(BoardPanel& board, Object& ranking) {
     label(pill, "caption", inset(30, 2, 84, 2), Texts::resetsIn,
           {.align = Align::left, .color = theme::kMutedText});
     board.resetText =
-        outsideLabel(pill, "resets", right(-48, 0, 72, 20), {.bold = true, .align = Align::right});
+        outsideText(pill, "resets", right(-48, 0, 72, 20), {.bold = true, .align = Align::right});
 }
 
 void addNotice(BoardPanel& board, Object& ranking) {
@@ -84,12 +84,6 @@ Themed<Face> oddRowFace(Competition competition) {
 }
 
 }  // namespace
-
-Label& outsideLabel(Object& parent, std::string name, Place place, const TextStyle& style) {
-    Label& made = label(parent, std::move(name), place, "", style);
-    made.mayBeCut = true;
-    return made;
-}
 
 void ranking(BoardPanel& board, Competition competition) {
     Object& ranking = group(board.object(), "ranking");

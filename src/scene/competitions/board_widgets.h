@@ -13,7 +13,4 @@ BoardPanel& boardPanel(Object& parent, Place place, Competition competition, Act
 /// The list of a board: its time left, the headings, the rows and the player's own row.
 void ranking(BoardPanel& board, Competition competition);
 
-/// A label for words or figures from the service, which may be of any length.
-Label& outsideLabel(Object& parent, std::string name, Place place, const TextStyle& style);
-
 }  // namespace skyrend::ui

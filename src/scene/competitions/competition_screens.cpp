@@ -31,7 +31,7 @@ struct Frame {
 };
 
 ui::Place cardPlace(const Engine& engine) {
-    return ui::inset(16, 116, 16, isIPhoneX(engine) ? 128 + Screen::kNotch : 128);
+    return ui::inset(16, 116, 16, isIPhoneX(engine) ? 128 + kNotch : 128);
 }
 
 void buildTabs(Screen& gui, const Frame& frame) {

@@ -27,8 +27,9 @@ struct LobbyWords {
 void buildBars(MatchLobby& lobby, const LobbyWords& words) {
     Object& root = lobby.object();
     Look& look = Look::of(root);
-    look.enlist(MatchLobby::kTitleFace, titlePlate(root, words.title, words.color).plate);
-    lobby.playerCoinsText = matchCoins(root, call(lobby, &MatchLobby::OnCoinsPlusButtonClick));
+    lobby.page = group(root, "page");
+    look.enlist(MatchLobby::kTitleFace, titlePlate(*lobby.page, words.title, words.color).plate);
+    lobby.playerCoinsText = coinCounter(*lobby.page, call(lobby, &MatchLobby::OnCoinsPlusButtonClick)).amount;
 
     const ActionBar bar =
         actionBar(root, call(lobby, &MatchLobby::OnHomeButtonClick),
@@ -40,7 +41,7 @@ void buildBars(MatchLobby& lobby, const LobbyWords& words) {
 
 /// The card over the sky; what the lobby has to add goes below its top 120 units.
 Object& buildInfoCard(MatchLobby& lobby, const LobbyWords& words, float height) {
-    Object& card = panel(lobby.object(), "infoCard", top(0, -64 - height / 2, 328, height)).object();
+    Object& card = panel(*lobby.page, "infoCard", top(0, -64 - height / 2, 328, height)).object();
     picture(card, "art", top(-112, -60, 88, 88), words.art);
     picture(card, "avatar", top(-50, -22, 20, 20), "art/avatar");
     lobby.playerIdText = outsideText(card, "playerName", top(58, -22, 188, 18),

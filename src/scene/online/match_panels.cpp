@@ -18,9 +18,11 @@ using namespace ui;
 constexpr TextStyle kName{.size = theme::kSmallSize, .bold = true, .align = Align::left};
 constexpr TextStyle kFigure{.bold = true, .align = Align::right};
 
-Themed<Face> chipFor(std::size_t slot) {
+enum class Chip { plain, gold };
+
+Themed<Face> chip(Chip kind) {
     Themed<Face> face = theme::chip();
-    if (slot == kPlayerSlot) face.light = face.dark = {.fill = theme::kGold, .ink = theme::kNavy};
+    if (kind == Chip::gold) face.light = face.dark = {.fill = theme::kGold, .ink = theme::kNavy};
     face.light.radius = face.dark.radius = 10;
     return face;
 }
@@ -42,17 +44,19 @@ PlusScoreText& buildChange(Object& parent, Place place, float size) {
 }
 
 CompetitorView buildHeader(Object& root) {
-    Object& chip = panel(root, "own", top(-108, -32, 112, 44), chipFor(kPlayerSlot + 1)).object();
-    label(chip, "caption", left(32, -9, 48, 14), LocalizationManager::ScoreString,
+    Object& own = panel(root, "own", top(-108, -32, 112, 44), chip(Chip::plain)).object();
+    label(own, "caption", left(32, -9, 48, 14), LocalizationManager::ScoreString,
           {.size = theme::kSmallSize, .align = Align::left});
-    return {.name = outsideText(chip, "name", top(0, -12, 96, 14), kName),
-            .score = label(chip, "score", right(-32, -9, 48, 22), {},
+    return {.name = outsideText(own, "name", top(0, -12, 96, 14), kName),
+            .score = label(own, "score", right(-32, -9, 48, 22), {},
                            {.size = theme::kHeadingSize, .bold = true, .align = Align::right}),
             .change = buildChange(root, centre(24, 64, 120, 28), theme::kTitleSize)};
 }
 
 CompetitorView buildRow(Object& list, std::size_t slot, Place place) {
-    Object& row = panel(list, "row" + std::to_string(slot), place, chipFor(slot)).object();
+    Object& row =
+        panel(list, "row" + std::to_string(slot), place, chip(slot == kPlayerSlot ? Chip::gold : Chip::plain))
+            .object();
     return {.root = row,
             .name = outsideText(row, "name", inset(30, 4, 38, 4), kName),
             .score = outsideText(row, "score", right(-22, 0, 32, 18), kFigure),

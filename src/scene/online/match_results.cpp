@@ -44,8 +44,10 @@ Object& buildFrame(MatchResults& results, const std::string& title, Color color)
     Object& root = results.object();
     Look& look = Look::of(root);
     Object& page = backdrop(root, theme::page()).object();
-    titlePlate(page, title, color);
-    results.playerCoinsText = matchCoins(page, call(results, &MatchResults::OnCoinsPlusButtonClick));
+    results.topBar = group(page, "topBar");
+    titlePlate(*results.topBar, title, color);
+    results.playerCoinsText =
+        coinCounter(*results.topBar, call(results, &MatchResults::OnCoinsPlusButtonClick)).amount;
     buildVerdict(results, page);
 
     const ActionBar bar =

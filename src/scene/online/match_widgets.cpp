@@ -5,13 +5,6 @@
 
 namespace skyrend::ui {
 
-Label& outsideText(Object& parent, std::string name, Place place, const TextStyle& style) {
-    Label& text = label(parent, std::move(name), place, {}, style);
-    text.mayBeCut = true;
-    text.minSize = std::max(text.minSize, style.size - 3);
-    return text;
-}
-
 CompetitorView duelist(Object& parent, std::string name, Place place) {
     Object& column = group(parent, std::move(name), place);
     Object& sky = panel(column, "sky", top(0, -48, 112, 96), theme::plate(theme::kCareer)).object();
@@ -28,10 +21,6 @@ Label& coinFigure(Object& parent, std::string name, Vec2 anchor, Vec2 position) 
     Object& holder = group(parent, name + "Figure", {anchor, position, {160, 32}});
     picture(holder, "coin", left(24, 0, 28, 28), "art/coin");
     return label(holder, std::move(name), inset(44, 0, 12, 0), {}, kTitle);
-}
-
-Label& matchCoins(Object& screen, Action buy) {
-    return coinCounter(group(screen, "coinCounter", top(0, -32, 360, 64)), std::move(buy)).amount;
 }
 
 }  // namespace skyrend::ui

@@ -106,6 +106,14 @@ Label& label(Object& parent, std::string name, Place place, std::string text, co
     return label;
 }
 
+Label& outsideText(Object& parent, std::string name, Place place, const TextStyle& style) {
+    constexpr float kMostShrinking = 3;
+    Label& text = label(parent, std::move(name), place, {}, style);
+    text.mayBeCut = true;
+    text.minSize = std::max(text.minSize, style.size - kMostShrinking);
+    return text;
+}
+
 Button& button(Object& parent, std::string name, Place place, const ButtonStyle& style, Action action) {
     Object& object = panel(parent, std::move(name), place, style.face).object();
     const Vec2 size = object.rectSize();

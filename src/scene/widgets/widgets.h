@@ -56,6 +56,8 @@ inline constexpr TextStyle kNote{.size = theme::kSmallSize, .color = theme::kMut
 
 /// One line needs a height of 1.2 times the size, each further line 1.25 times.
 Label& label(Object& parent, std::string name, Place place, std::string text, const TextStyle& style = kBody);
+/// For words or figures from the service, which may be of any length: shrinks a little, then is cut to fit.
+Label& outsideText(Object& parent, std::string name, Place place, const TextStyle& style);
 
 struct ButtonStyle {
     Themed<Face> face = theme::secondary();

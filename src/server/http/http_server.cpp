@@ -51,6 +51,13 @@ std::string printable(std::string_view text) {
     return shown;
 }
 
+std::string logLine(std::string_view method, std::string_view path, const Response& response) {
+    const std::string line =
+        fmt::format("{:%FT%TZ} {} {} {} {}", fmt::gmtime(std::time(nullptr)), printable(method),
+                    printable(path), static_cast<int>(response.status), response.text.size());
+    return response.fault.empty() ? line : line + " " + response.fault;
+}
+
 std::string_view header(MHD_Connection* connection, const char* name) {
     const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
     return value ? value : "";
@@ -91,10 +98,7 @@ struct HttpServer::Handler {
             return MHD_YES;
         }
         Response response = respond(server, connection, method, path, body);
-        server.options_.log(fmt::format("{:%FT%TZ} {} {} {} {}{}{}", fmt::gmtime(std::time(nullptr)),
-                                        printable(method), printable(path), static_cast<int>(response.status),
-                                        response.text.size(), response.fault.empty() ? "" : " ",
-                                        response.fault));
+        server.options_.log(logLine(method, path, response));
         return send(connection, response);
     }
 
