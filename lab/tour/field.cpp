@@ -1,10 +1,14 @@
+#include <algorithm>
+
 #include "competitions/christmas_in_game_gui.h"
 #include "flow/plane.h"
 #include "lab/pilot/pilot.h"
 #include "lab/pilot/staging.h"
 #include "lab/pilot/take_off.h"
 #include "lab/tour/tour.h"
+#include "playfield/follow_icons.h"
 #include "playfield/missile_ladders.h"
+#include "shop/shop_handler.h"
 
 namespace skyrend::lab {
 namespace {
@@ -46,6 +50,26 @@ void showChase(Tour& tour) {
     tour.freezeAndShoot("field-chase");
 }
 
+/// The first moment of a career run at which a pack of missiles is in view.
+void showDogfight(Tour& tour) {
+    constexpr int kPack = 3;
+    GameSetup setup = seasonedPlayer(60);
+    setup.coins = 2'480;
+    GameDriver& game = tour.start(setup);
+    ShopHandler::instance->SetShopItemToUse(ShopHandler::instance->itemNamed("USA Jet"));
+    takeOff(game);
+    Pilot pilot{game, {.usesButtons = false}};
+    const auto inView = [](const Handle<Sprite>& missile) { return missile && missile->isInView(); };
+    pilot.flyUntil(
+        [&] {
+            return std::ranges::count_if(FollowIcons::instance->SpawnedMissile, inView) >= kPack ||
+                   !Plane::instance;
+        },
+        60);
+    pilot.fly(0.7F);
+    tour.freezeAndShoot("field-dogfight");
+}
+
 void showBats(Tour& tour) {
     GameDriver& game = tour.start(seasonedPlayer(kLevel));
     takeOffForChristmas(game);
@@ -59,6 +83,7 @@ void tourField(Tour& tour) {
     showEveryKind(tour);
     showCollision(tour);
     showChase(tour);
+    showDogfight(tour);
     showBats(tour);
 }
 

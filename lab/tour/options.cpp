@@ -21,6 +21,12 @@ void tourOptions(Tour& tour) {
         tour.shoot("tutorial-" + std::to_string(page));
         game.tap(game.isShown("Tutorial/next") ? "Tutorial/next" : "Tutorial/continue");
     }
+
+    GameDriver& byHalves = tour.start(seasonedPlayer(12));
+    for (const char* button : {"MainMenu/settings", "Options/control", "Options/close"})
+        tapWhenReady(byHalves, button);
+    takeOff(byHalves);
+    tour.shoot("display-touch-halves");
 }
 
 }  // namespace skyrend::lab

@@ -21,6 +21,11 @@ bool isIPhoneXOrLater(const Engine& engine) {
     return isIPhoneX(engine) || std::ranges::count(kLaterSizes, engine.screenSize()) > 0;
 }
 
+float notchDrop(const Engine& engine) {
+    constexpr float kDrop = 24;
+    return isIPhoneX(engine) ? kDrop : 0;
+}
+
 void placeForIPhoneX(const Engine& engine, std::initializer_list<TallPlace> places) {
     if (!isIPhoneX(engine)) return;
     for (const TallPlace& place : places) place.element.position.y = place.y;

@@ -14,6 +14,9 @@ bool isIPhoneX(const Engine& engine);
 /// One of those three, or of the four larger ones that followed them.
 bool isIPhoneXOrLater(const Engine& engine);
 
+/// How far a screen's top bar must come down to clear the notch; 0 without one.
+float notchDrop(const Engine& engine);
+
 /// Where an element sits on such a screen: its distance above its anchor.
 struct TallPlace {
     Object& element;

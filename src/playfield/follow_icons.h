@@ -14,6 +14,7 @@ public:
 
     static inline Handle<FollowIcons> instance;
     static constexpr int kMissileIcons = 7;
+    static constexpr float kIconSize = 34;
 
     Sprites SpawnedPoint;
     Sprites SpawnedMissile;

@@ -151,6 +151,10 @@ TEST(Field, AnIconPointsAtAMissileUntilItComesIntoView) {
     ASSERT_TRUE(icon.isLive());
     EXPECT_NEAR(game.engine().interfaceToScreen(icon.object().position).y, 960 - 35, 0.5);
     EXPECT_NEAR(icon.object().rotation, 0, 1);
+    const Object& clock = *game.find("CareerDisplay/clockPlate");
+    EXPECT_GE(icon.object().position.y - FollowIcons::kIconSize / 2,
+              clock.worldPosition().y + clock.size.y / 2)
+        << "the icon covers the clock";
     game.waitUntil([&] { return missile.sprite->isInView(); });
     EXPECT_FALSE(icon.isLive());
 }

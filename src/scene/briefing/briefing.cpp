@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/ui/stack.h"
 #include "flow/gui_manager.h"
+#include "flow/tall_screen.h"
 #include "menus/pre_game_gui.h"
 #include "scene/widgets/objective_widgets.h"
 #include "scene/widgets/widgets.h"
@@ -37,7 +38,7 @@ Gui& buildScreen(Engine& engine, std::string name) {
 
 /// A card that hangs from the top of the screen and is as long as what is put in it.
 Object& buildCard(Object& screen) {
-    Object& column = ui::group(screen, "column");
+    Object& column = ui::group(screen, "column", ui::inset(0, notchDrop(screen.engine()), 0, 0));
     column.add<Stack>(Axis::vertical, 0, 16);
     Image& card = ui::panel(column, "card", ui::centre(0, 0, kCardWidth, 0));
     card.object().add<Stack>(Axis::vertical, 8, 12);

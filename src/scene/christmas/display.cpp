@@ -52,11 +52,11 @@ ChristmasInGameGUI& buildChristmasDisplay(Engine& engine) {
     gui.boundry = engine.world().addChild("laneEdge");
     gui.boundry->position.x = ChristmasLane::kHalfWidth;
 
-    gui.coinPanel = ui::group(screen, "coinPanel", ui::top(-104, 0, 0, 0));
+    gui.coinPanel = ui::group(screen, "coinPanel", ui::top(-108, 0, 0, 0));
     gui.splPointsText = buildCounter(*gui.coinPanel, "coins", "art/coin", 92, theme::kBodySize);
     gui.scorePanel = ui::group(screen, "scorePanel", ui::top(0, 0, 0, 0));
-    gui.scoreText = buildCounter(*gui.scorePanel, "score", "art/gift", 104, theme::kTitleSize);
-    gui.pauseButton = ui::group(screen, "pauseHolder", ui::top(128, -10, 0, 0));
+    gui.scoreText = buildCounter(*gui.scorePanel, "score", "art/gift", 96, theme::kTitleSize);
+    gui.pauseButton = ui::group(screen, "pauseHolder", ui::top(132, -10, 0, 0));
     ui::button(*gui.pauseButton, "pause", ui::centre(0, 10 - kCountersDrop, 44, 44), {.icon = "pause"},
                &Gui::OnPauseButtonClick);
     gui.powerButtonShift = Vec2{0, kSlideButtonsHeight} - Vec2{-display::kThumb.x, display::kThumb.y};

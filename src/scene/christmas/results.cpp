@@ -1,6 +1,7 @@
 #include "competitions/christmas_game_over_gui.h"
 #include "competitions/xmas_leaderboard_data.h"
 #include "engine/effects/animator.h"
+#include "flow/tall_screen.h"
 #include "scene/christmas/christmas_scene.h"
 #include "scene/christmas/trimmings.h"
 #include "scene/competitions/competitions_scene.h"
@@ -73,7 +74,7 @@ void buildPopups(Object& screen, Gui& gui) {
 ChristmasGameOverGUI& buildChristmasResults(Engine& engine, XmasLeaderboardData& boards) {
     Object& screen = christmas::screen(engine, "ChristmasResults");
     auto& gui = screen.add<Gui>();
-    Object& page = ui::group(screen, "page");
+    Object& page = ui::group(screen, "page", ui::inset(0, notchDrop(engine), 0, 0));
     buildTopBar(page, gui);
     buildScore(page, gui);
     boards.boardGOver = buildBoard(page, gui);

@@ -1,8 +1,22 @@
 #include "scene/display/display_parts.h"
 
+#include <cmath>
+
+#include "engine/engine.h"
+#include "playfield/follow_icons.h"
+
 namespace skyrend::display {
 
 using namespace ui;
+
+Place belowEdgeIcons(const Object& screen) {
+    constexpr float kAboveBar = 8;
+    const Engine& engine = screen.engine();
+    const Vec2 pixels = engine.screenSize();
+    const float margin = pixels.y - FollowIcons::clampToScreen({pixels.x / 2, pixels.y}, pixels).y;
+    const float strip = margin / engine.pixelsPerInterfaceUnit() + FollowIcons::kIconSize / 2;
+    return inset(0, std::round(strip) - kAboveBar, 0, 0);
+}
 
 Label& counter(Object& parent, std::string name, float x, float width, std::string picture, float textSize) {
     Object& pill = panel(parent, name + "Plate", top(x, kBarY, width, 40), theme::chip()).object();

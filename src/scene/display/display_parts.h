@@ -13,6 +13,9 @@ inline constexpr ui::Place kCornerButton = ui::top(146, kBarY, 44, 44);
 /// The flares and the power lie to either side of the joystick, this far from the middle and the bottom.
 inline constexpr Vec2 kThumb{128, 124};
 
+/// The screen less the strip at its top in which the edge icons run: the room for a display's bar and rows.
+ui::Place belowEdgeIcons(const Object& screen);
+
 /// A pill in the top bar with a picture at its left and a figure, which has the given name.
 Label& counter(Object& parent, std::string name, float x, float width, std::string picture, float textSize);
 

@@ -17,11 +17,11 @@ using namespace display;
 using Texts = LocalizationManager;
 
 void buildTopBar(InGameGUI& gui) {
-    Object& figures = *(gui.clockAndCoins = group(gui.object(), "figures"));
+    Object& figures = *(gui.clockAndCoins = group(gui.object(), "figures", belowEdgeIcons(gui.object())));
     gui.specialPointsText = counter(figures, "coins", -118, 100, "art/coin", theme::kBodySize);
     gui.scoreText = counter(figures, "clock", 0, 120, "art/stopwatch", theme::kTitleSize);
 
-    Object& buttons = *(gui.pauseButton = group(gui.object(), "buttons"));
+    Object& buttons = *(gui.pauseButton = group(gui.object(), "buttons", belowEdgeIcons(gui.object())));
     button(buttons, "tutorial", top(96, kBarY, 36, 36), {.face = theme::chip(), .icon = "tutorial"},
            [] { InGameGUI::OnTutorialButtonClick(TutorialGUI::kToRun); });
     button(buttons, "pause", kCornerButton, {.icon = "pause"}, &InGameGUI::OnPauseButtonClick);
@@ -29,7 +29,7 @@ void buildTopBar(InGameGUI& gui) {
 
 Plus10Text& buildPoints(Object& screen) {
     auto& points =
-        floatingText<Plus10Text>(screen, "points", centre(0, 88, 96, 32), theme::kTitleSize, theme::kGold);
+        floatingText<Plus10Text>(screen, "points", centre(0, 72, 96, 32), theme::kTitleSize, theme::kGold);
     label(points.object(), "word", bottom(0, -6, 96, 16), Texts::ScoreString,
           {.size = theme::kSmallSize, .bold = true, .onSky = true});
     return points;
@@ -68,7 +68,7 @@ InGameGUI& buildCareerDisplay(Engine& engine, PlayerManager& player) {
 }
 
 InGameGUI::MatchPanel buildMatchPanel(InGameGUI& gui, std::string name) {
-    Object& root = group(gui.object(), std::move(name));
+    Object& root = group(gui.object(), std::move(name), belowEdgeIcons(gui.object()));
     root.setActive(false);
     Label& clock = counter(root, "clock", 0, 88, "art/stopwatch", theme::kTitleSize);
     const Button& exit =
@@ -83,7 +83,7 @@ InGameGUI::MatchPanel buildMatchPanel(InGameGUI& gui, std::string name) {
 }
 
 void buildTournamentScore(InGameGUI& gui) {
-    Object& root = *(gui.tournamentGo = group(gui.object(), "tournament"));
+    Object& root = *(gui.tournamentGo = group(gui.object(), "tournament", belowEdgeIcons(gui.object())));
     root.setActive(false);
     gui.tscoreText = counter(root, "score", 0, 120, "art/trophy", theme::kTitleSize);
     label(root, "caption", top(0, -62, 120, 16), Texts::ScoreString,
@@ -95,7 +95,8 @@ InGameGUI& buildModeDisplay(Engine& engine, PlayerManager& player) {
     const ThumbButton flares = buildFlareButton(gui);
     player.FlareButtonNC = flares.button;
     player.flareCountTextNC = flares.count;
-    gui.plusTimeText = floatingText<PlusTimerText>(gui.object(), "bonusSeconds", top(0, -72, 96, 32),
+    Object& underClock = group(gui.object(), "underClock", belowEdgeIcons(gui.object()));
+    gui.plusTimeText = floatingText<PlusTimerText>(underClock, "bonusSeconds", top(0, -72, 96, 32),
                                                    theme::kTitleSize, theme::kGoodText.dark);
     buildTournamentScore(gui);
     gui.multiGo = buildMatchPanel(gui, "multiplayer");

@@ -34,7 +34,7 @@ ObjectiveOverlay::Row buildRow(Object& rows, std::size_t index) {
                            {.size = theme::kSmallSize, .bold = true, .align = Align::right})};
 }
 
-ObjectiveOverlay& buildOverlay(Object& screen, Object& column) {
+ObjectiveOverlay& buildOverlay(Object& area, Object& column) {
     Object& rows = group(column, "objectives", {.stretch = {1, 0}});
     rows.add<Stack>(Axis::vertical, kRowGap);
     auto& overlay = rows.add<ObjectiveOverlay>();
@@ -43,16 +43,16 @@ ObjectiveOverlay& buildOverlay(Object& screen, Object& column) {
     overlay.doneFace.fill = theme::kGoodText.light;
     for (std::size_t i = 0; i < overlay.rows.size(); ++i) overlay.rows[i] = buildRow(rows, i);
 
-    overlay.objIndicatorGo = objectiveDots(screen, top(32, kFirstRowY, 0, 0));
+    overlay.objIndicatorGo = objectiveDots(area, top(32, kFirstRowY, 0, 0));
     Object& dots = overlay.objIndicatorGo->object();
     dots.add<Animator>().define(ObjectiveOverlay::kScale, animations::bump(1.4F));
-    Look::of(screen).enlist(InGameGUI::kIndicatorFace, *dots.get<Image>());
+    Look::of(area).enlist(InGameGUI::kIndicatorFace, *dots.get<Image>());
     return overlay;
 }
 
-void buildLevel(InGameGUI& gui) {
+void buildLevel(InGameGUI& gui, Object& area) {
     Look& look = Look::of(gui.object());
-    gui.levelbg = panel(gui.object(), "level", top(122, kFirstRowY, 92, kRowHeight), theme::chip());
+    gui.levelbg = panel(area, "level", top(122, kFirstRowY, 92, kRowHeight), theme::chip());
     gui.currentLevel = label(gui.levelbg->object(), "text", inset(6, 2, 6, 2), {},
                              {.size = theme::kSmallSize, .bold = true, .color = kInk});
     look.enlist(InGameGUI::kLevelFace, *gui.levelbg);
@@ -62,12 +62,12 @@ void buildLevel(InGameGUI& gui) {
 /// A card under an arrow that points up at the rows.
 Object& buildHint(Object& column) {
     const Face dark{.fill = theme::kNavy, .radius = 16, .edge = theme::kGold, .outline = 2};
-    Object& hint = group(column, "hint", top(-16, 0, 304, 136));
+    Object& hint = group(column, "hint", top(-16, 0, 304, 120));
     hint.add<Animator>().define(Animator::kOnShow, animations::popIn());
     icon(hint, "back", top(-78, -14, 28, 28), Themed<Color>{theme::kNavy, theme::kGold}).object().rotation =
         90;
     Object& card = panel(hint, "card", inset(0, 32, 0, 0), {dark, dark}).object();
-    objectiveLabel(card, "text", inset(16, 8, 16, 8), kStrong).text =
+    objectiveLabel(card, "text", inset(16, 6, 16, 6), kStrong).text =
         LocalizationManager::objectiveOverlayPopupString;
     return hint;
 }
@@ -76,12 +76,13 @@ Object& buildHint(Object& column) {
 
 void buildObjectives(InGameGUI& gui) {
     Object& screen = gui.object();
-    buildLevel(gui);
-    Object& column = group(screen, "column", inset(0, -kFirstRowY - kRowHeight / 2, 0, 0));
+    Object& area = group(screen, "progress", belowEdgeIcons(screen));
+    buildLevel(gui, area);
+    Object& column = group(area, "column", inset(0, -kFirstRowY - kRowHeight / 2, 0, 0));
     column.add<Stack>(Axis::vertical, kRowGap);
-    gui.objectiveOverlay = buildOverlay(screen, column);
+    gui.objectiveOverlay = buildOverlay(area, column);
     gui.overlayPopupGo = buildHint(column);
-    floatingText<ObjectiveCompleteText>(screen, "announcement", centre(0, 128, 336, 28), theme::kHeadingSize,
+    floatingText<ObjectiveCompleteText>(screen, "announcement", centre(0, 108, 336, 28), theme::kHeadingSize,
                                         kWhite);
 }
 

@@ -15,8 +15,6 @@ namespace {
 
 using Spawned = SpawnInPlaneRadius::ObjectTypeSpawn;
 
-constexpr float kIconSize = 34;
-
 /// A spawner without an interval spawns only on request.
 SpawnInPlaneRadius& addSpawner(Object& spawners, Spawned type, DataNode tuning) {
     auto& spawner = spawners.add<SpawnInPlaneRadius>(type);
@@ -64,7 +62,7 @@ void buildEdgeIcons(Engine& engine) {
     // The margin is a number of pixels, so on a very fine screen the icons shrink to stay whole.
     const float margin =
         FollowIcons::clampToScreen({}, engine.screenSize()).x / engine.pixelsPerInterfaceUnit();
-    const Vec2 size{std::min(kIconSize, 2 * margin)};
+    const Vec2 size{std::min(FollowIcons::kIconSize, 2 * margin)};
 
     Object& root = engine.interface().addChild("EdgeIcons");
     const auto icon = [&](const char* name, const char* picture) -> Sprite& {

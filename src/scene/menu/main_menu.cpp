@@ -124,7 +124,7 @@ void buildActions(Gui& gui) {
                     .image());
     Button& play = ui::button(row, "play", ui::centre(0, 0, 184, 60), {theme::primary()},
                               ui::call(gui, &Gui::OnPlayButtonClick));
-    ui::icon(play.object(), "play", ui::centre(-42, 2, 32, 32));
+    ui::icon(play.object(), "play", ui::centre(-48, 2, 32, 32));
     ui::label(play.object(), "caption", ui::centre(20, 3, 88, 36), Texts::playString, ui::kTitle);
     look.enlist(Gui::kStartFace, play.image());
     look.enlist(Gui::kShopFace, ui::button(row, "shop", ui::centre(136, 0, 64, 56), {.icon = "hangar"},

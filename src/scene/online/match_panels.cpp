@@ -27,13 +27,15 @@ Themed<Face> chip(Chip kind) {
     return face;
 }
 
-/// A gain or loss, with the word for score after it.
+/// A gain or loss, with the word for score after it, on a plate: neither colour reads on the sky.
 PlusScoreText& buildChange(Object& parent, Place place, float size) {
     Object& holder = group(parent, "change", place);
-    Label& word = label(holder, "word", inset(2.4F * size, 0, 0, 0), {},
-                        {.size = theme::kSmallSize, .bold = true, .align = Align::left, .onSky = true});
-    Label& figure = label(holder, "figure", left(1.1F * size, 0, 2.2F * size, place.size.y), {},
-                          {.size = size, .bold = true, .onSky = true});
+    const Face ground{.fill = rgb(0x0A1220), .radius = place.size.y / 2};
+    panel(holder, "plate", fill(), {ground, ground});
+    const float split = 2.2F * size;
+    Label& word = label(holder, "word", inset(split, 0, 6, 0), {}, {.size = theme::kSmallSize, .bold = true});
+    Label& figure = label(holder, "figure", left(split / 2 + 2, 0, split - 4, place.size.y), {},
+                          {.size = size, .bold = true});
     figure.mayBeCut = true;
     auto& change = holder.add<PlusScoreText>();
     change.text = figure;
@@ -50,7 +52,7 @@ CompetitorView buildHeader(Object& root) {
     return {.name = outsideText(own, "name", top(0, -12, 96, 14), kName),
             .score = label(own, "score", right(-32, -9, 48, 22), {},
                            {.size = theme::kHeadingSize, .bold = true, .align = Align::right}),
-            .change = buildChange(root, centre(24, 64, 120, 28), theme::kTitleSize)};
+            .change = buildChange(root, top(84, -32, 74, 22), theme::kBodySize)};
 }
 
 CompetitorView buildRow(Object& list, std::size_t slot, Place place) {
@@ -60,7 +62,7 @@ CompetitorView buildRow(Object& list, std::size_t slot, Place place) {
     return {.root = row,
             .name = outsideText(row, "name", inset(30, 4, 38, 4), kName),
             .score = outsideText(row, "score", right(-22, 0, 32, 18), kFigure),
-            .change = buildChange(row, right(48, 0, 88, 18), theme::kBodySize)};
+            .change = buildChange(row, right(42, 0, 76, 18), theme::kBodySize)};
 }
 
 // The scorer parks the rows that are out of the running above the window.

@@ -35,8 +35,8 @@ void buildVerdict(MatchResults& results, Object& page) {
     results.lostArt = group(verdict, "lost");
     for (const float side : {-132.0F, 132.0F}) {
         picture(*results.wonArt, "art", centre(side, 0, 56, 56), "art/trophy");
+        picture(*results.lostArt, "art", centre(side, 0, 56, 56), "art/wreck");
     }
-    picture(*results.lostArt, "art", centre(-132, 0, 56, 56), "art/wreck");
 }
 
 /// Everything but the competitors and the bet; gives the page that those go on.

@@ -69,7 +69,7 @@ void buildDoubleCoinsButton(Object& block, Gui& gui) {
     Look& look = Look::of(block);
     look.enlist(Gui::kCoinButtonFace, button.image());
     look.define(Gui::kLiveCaptionColor, Themed<Color>{kWhite, kWhite});
-    look.define(Gui::kInertCaptionColor, Themed<Color>{theme::kMutedText.dark, theme::kMutedText.dark});
+    look.define(Gui::kInertCaptionColor, Themed<Color>{theme::kNavy, theme::kText.dark});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/effects/animator.h"
 #include "engine/engine.h"
 #include "engine/ui/stack.h"
+#include "flow/tall_screen.h"
 #include "menus/game_over_gui.h"
 #include "menus/unlock_announcement.h"
 #include "scene/widgets/objective_widgets.h"
@@ -21,12 +22,13 @@ const Face kTitleGround{
     .fill = rgb(0x0A1220), .radius = 20, .edge = rgb(0x2F4068), .outline = 2, .shadow = 8};
 
 void buildTopBar(Object& screen, Gui& gui) {
-    Button& share = ui::button(screen, "share", ui::top(-142, -34, 44, 44), {.icon = "share"},
+    Object& bar = ui::group(screen, "topBar", ui::inset(0, notchDrop(screen.engine()), 0, 0));
+    Button& share = ui::button(bar, "share", ui::top(-142, -32, 44, 44), {.icon = "share"},
                                ui::call(gui, &Gui::OnShareButtonClick, "gameover"));
     Look::of(screen).enlist(Gui::kShareFace, share.image());
-    ui::button(screen, "leaderboard", ui::top(-90, -34, 44, 44), {.icon = "leaderboard"},
+    ui::button(bar, "leaderboard", ui::top(-90, -32, 44, 44), {.icon = "leaderboard"},
                ui::call(gui, &Gui::OnLeaderboardButtonClick));
-    gui.diamondText = ui::coinCounter(screen).amount;
+    gui.diamondText = ui::coinCounter(bar).amount;
 }
 
 ui::ActionBar buildActions(Object& screen, Gui& gui) {

@@ -41,7 +41,7 @@ void buildTopBar(ShopGUI& gui) {
 void buildPlayButton(Object& screen) {
     Button& play = ui::button(screen, "play", ui::bottom(0, 38, 184, 56), {theme::primary()},
                               ShopGUI::onPlayButtonClick);
-    ui::icon(play.object(), "play", ui::centre(-42, 2, 30, 30));
+    ui::icon(play.object(), "play", ui::centre(-48, 2, 30, 30));
     ui::label(play.object(), "caption", ui::centre(20, 3, 88, 36), LocalizationManager::playString,
               ui::kTitle);
     Look::of(screen).enlist(ShopGUI::kPlayFace, play.image());

@@ -63,7 +63,7 @@ void buildLadder(BuyPowerUps& shop, UpgradeLadder& ladder, const Ware& ware) {
         ladder.filledDots.at(step) =
             ui::panel(empty.object(), "filled", ui::fill(), {filled, filled}).object();
     }
-    ladder.completeMark = ui::icon(row, "check", ui::right(-106, 0, 22, 22), theme::kGoodText).object();
+    ladder.completeMark = ui::icon(row, "check", ui::right(-46, 0, 22, 22), theme::kGoodText).object();
 }
 
 void buildPopup(ShopGUI& gui, BuyPowerUps& shop) {
