@@ -25,7 +25,6 @@ void forgetObjectives() {
     display.continueGame = false;
     display.gameWin = false;
     if (!areObjectivesInPlay()) return;
-    display.ResetMissionBools();
     MissionManager::instance->ResetAllMissionGoalsCount();
     MissionManager::instance->gameCompleted = false;
 }

@@ -75,9 +75,8 @@ void GameManager::endMatch() {
 
 bool GameManager::mayContinue() const {
     const GUIManager& gui = *GUIManager::instance;
-    const bool timeUp = modeInPlay() == GameMode::timeattack && gui.inGameGUI->timer <= 0;
     return planeDeaths < kOffersPerRun && !oneMoreChanceUsed && wholeSecondsPlayed() > kShortRunSeconds &&
-           !timeUp && !gui.inGameGUIC->continueGame;
+           !gui.inGameGUI->isTimeUp() && !gui.inGameGUIC->continueGame;
 }
 
 void GameManager::offerToContinue() {

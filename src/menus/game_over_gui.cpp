@@ -92,13 +92,12 @@ void GameOverGUI::showCareerWin() {
     MissionManager& missions = *MissionManager::instance;
     if (!std::exchange(missions.gameCompleted, true)) missions.IncrementPlayerLevelCount();
     GetPlayerLevel();
-    showVerdict(fmt::format("{}{} {}", Texts::MainMenuLevelTextString, cLevel - 1,
-                            Texts::GameOverLevelCompleteTextString));
+    showVerdict(levelCaption(cLevel - 1) + " " + Texts::GameOverLevelCompleteTextString);
     unlocks->UnlockShopItems();
 }
 
 void GameOverGUI::showLoss() {
-    const bool timeUp = currentMode() == GameMode::timeattack && GUIManager::instance->inGameGUI->timer <= 0;
+    const bool timeUp = GUIManager::instance->inGameGUI->isTimeUp();
     showVerdict(timeUp ? Texts::TimeUpString : Texts::GameOverTextString, timeUp);
     MissionManager::instance->CheckPlayerPrefsForFreePlay();
     GetPlayerLevel();

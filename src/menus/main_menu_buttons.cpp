@@ -66,10 +66,7 @@ void MainMenuGUI::OnShareButtonClick(const std::string& menu) {
 }
 
 void MainMenuGUI::OnTutorialButtonClick(int num) {
-    playButtonSound();
-    GUIManager::instance->ShowTutorialGUI();
-    TutorialGUI::instance->ResetTutorial();
-    TutorialGUI::instance->menuType = num;
+    TutorialGUI::open(num);
 }
 
 void MainMenuGUI::showLockedModePopup() {

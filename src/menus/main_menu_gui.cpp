@@ -12,12 +12,13 @@
 #include "flow/preference_keys.h"
 #include "flow/save_manager.h"
 #include "flow/score_handler.h"
+#include "flow/sound_switch.h"
 #include "flow/tall_screen.h"
-#include "platform/audio.h"
 #include "platform/clock.h"
-#include "platform/log.h"
 #include "run/in_game_vip_buttons.h"
 #include "run/mission_manager.h"
+#include "run/objective_text.h"
+#include "run/pause_gui.h"
 #include "shop/shop_handler.h"
 #include "shop/trial_plane.h"
 #include "text/localization_manager.h"
@@ -63,7 +64,8 @@ void MainMenuGUI::onStart() {
     SetupIPhoneX();
     returnBorrowedPlane();
     restoreFlareButtons();
-    restoreSound();
+    restoreSound(engine());
+    PauseGUI::instance->showSoundEverywhere();
     if (!savedState().tPlayerID.empty()) PlayerSave();
     if (engine().services().clock.month() == kDecember) startRoutine(ShowXmasPopup());
 }
@@ -111,16 +113,6 @@ void MainMenuGUI::restoreFlareButtons() const {
     player.showFlareCount();
 }
 
-void MainMenuGUI::restoreSound() const {
-    platform::Preferences& store = engine().preferences();
-    if (!store.has(keys::kSoundStatus)) store.setString(keys::kSoundStatus, "true");
-    const std::string soundStatus = store.getString(keys::kSoundStatus);
-    const bool on = soundStatus == "true";
-    engine().services().audio.setMasterVolume(on ? 1 : 0);
-    audioIcon->face.picture = on ? "icons/sound-on" : "icons/sound-off";
-    platform::log("SoundStatus: " + soundStatus);
-}
-
 void MainMenuGUI::refreshFigures() const {
     const ScoreHandler& scores = *ScoreHandler::instance;
     highscoreText->text = recordLine(currentMode());
@@ -132,7 +124,7 @@ void MainMenuGUI::refreshFigures() const {
         currentLevel->text.clear();
         levelbg->setActive(false);
     } else {
-        currentLevel->text = Texts::MainMenuLevelTextString + std::to_string(career.GetPlayerLevel());
+        currentLevel->text = levelCaption(career.GetPlayerLevel());
     }
 }
 

@@ -69,7 +69,6 @@ private:
 
     void returnBorrowedPlane() const;
     void restoreFlareButtons() const;
-    void restoreSound() const;
     void refreshFigures() const;
     /// From 0, in full view, to 1, gone.
     void fadeDailyBonus(float progress) const;

@@ -6,6 +6,7 @@
 #include "flow/game_manager.h"
 #include "flow/game_mode.h"
 #include "flow/gui_manager.h"
+#include "flow/mode_picture.h"
 #include "flow/plane.h"
 #include "flow/save_manager.h"
 #include "flow/sounds_manager.h"
@@ -43,8 +44,7 @@ void PreGameGUI::GetPlayerLevel() {
     const bool freePlay = MissionManager::instance->freePlay;
     const Objectives goals = freePlay ? Objectives{} : levelObjectives(cLevel);
     MissionTitle->text = freePlay ? Texts::PreGameFreePlayString : Texts::PreGameObjectivesTextString;
-    levelText->text =
-        freePlay ? Texts::MainMenuCareerModeString : Texts::MainMenuLevelTextString + std::to_string(cLevel);
+    levelText->text = freePlay ? Texts::MainMenuCareerModeString : levelCaption(cLevel);
     objectives->showFitted(goals, Wording::goal, kTallestList);
     objIndicatorGo->show(goals);
     showTips();
@@ -56,7 +56,7 @@ void PreGameGUI::showMode() const {
     ModeNameText->text = survival ? Texts::MainMenuSurvivalModeString : Texts::MainMenuTimeAttackModeString;
     InfoTextS->text =
         survival ? Texts::PreGameSurvivalModeInfoString : Texts::PreGameTimeAttackModeInfoString;
-    modePicture->face.picture = survival ? "art/mode-survival" : "art/mode-timeattack";
+    modePicture->face.picture = pictureOf(currentMode());
 }
 
 void PreGameGUI::showTips() const {

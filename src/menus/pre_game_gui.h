@@ -18,9 +18,6 @@ public:
     static constexpr Slot kTitleColor{6, 0}, kTipHeadingColor{5, 3}, kTipColor{5, 4}, kProModeColor{9, 8},
         kProModeNoteColor{11, 10};
 
-    /// The career's briefing, which is built last.
-    static inline Handle<PreGameGUI> instance;
-
     int cLevel = 0;
     Handle<Label> tipText;
 
@@ -45,7 +42,6 @@ public:
     void OnProModeButtonClick() const;
 
 private:
-    void onCreate() override { instance = this; }
     void onShow() override;
 
     bool briefsCareer() const { return static_cast<bool>(objectives); }

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "flow/mode_picture.h"
 #include "flow/mode_selector.h"
 #include "flow/player_manager.h"
 #include "flow/preference_keys.h"
@@ -46,7 +47,7 @@ void UnlockAnnouncement::announceMode(int level) const {
     unlockText2->text = survival ? Texts::SurvivalModeUnlockString : Texts::TimeAttackModeUnlockString;
     unlockModeText->text = survival ? Texts::MainMenuSurvivalModeString : Texts::MainMenuTimeAttackModeString;
     unlockImageModes->color = survival ? survivalColor : timeAttackColor;
-    modePicture->face.picture = survival ? "art/mode-survival" : "art/mode-timeattack";
+    modePicture->face.picture = pictureOf(survival ? GameMode::survival : GameMode::timeattack);
     newItemsUnlockedText->setActive(true);
     unlockText2->setActive(true);
     unlockImageModes->setActive(true);

@@ -9,14 +9,13 @@
 #include "flow/gui_manager.h"
 #include "flow/player_manager.h"
 #include "flow/save_manager.h"
-#include "menus/main_menu_gui.h"
 #include "online/duels_pregame.h"
 #include "run/in_game_vip_buttons.h"
 #include "run/mission_manager.h"
 #include "run/objective_overlay.h"
+#include "run/objective_text.h"
 #include "run/tutorial_gui.h"
 #include "shop/shop_handler.h"
-#include "text/localization_manager.h"
 
 namespace skyrend {
 namespace {
@@ -60,7 +59,7 @@ void InGameGUI::onShow() {
 
 void InGameGUI::onStart() {
     if (cLevel != 1 || isMatchInPlay() || currentMode() == GameMode::events) return;
-    MainMenuGUI::instance->OnTutorialButtonClick(TutorialGUI::kToRun);
+    TutorialGUI::open(TutorialGUI::kToRun);
 }
 
 void InGameGUI::onHide() {
@@ -74,7 +73,7 @@ void InGameGUI::onHide() {
 void InGameGUI::GetPlayerLevel() {
     cLevel = MissionManager::instance->GetPlayerLevel();
     if (!currentLevel) return;
-    currentLevel->text = LocalizationManager::MainMenuLevelTextString + std::to_string(cLevel);
+    currentLevel->text = levelCaption(cLevel);
     levelbg->setActive(currentMode() == GameMode::career && runHasObjectives());
 }
 

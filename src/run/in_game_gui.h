@@ -76,6 +76,8 @@ public:
     bool CheckWin();
     void ResetMissionBools() { ObjCompleted = {}; }
     void GetPlayerLevel();
+    /// Time attack is in play and its clock has run out.
+    bool isTimeUp() const;
     /// Enters this run's challenge as done in the save record, once however often it is called.
     void markChallengeDone();
 

@@ -42,9 +42,7 @@ void InGameGUI::OnPauseButtonClick() {
 }
 
 void InGameGUI::OnTutorialButtonClick(int num) {
-    playButtonSound();
-    GUIManager::instance->ShowTutorialGUI();
-    TutorialGUI::instance->menuType = num;
+    TutorialGUI::open(num);
 }
 
 void InGameGUI::OnClickContinue() const {

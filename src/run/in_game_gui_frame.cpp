@@ -62,8 +62,16 @@ void InGameGUI::advanceClock() {
         return;
     }
     // A clock that has run out stays so, whatever bonus the last missiles still earn.
-    if (timer > 0) timer = isMatchInPlay() ? timer - elapsed : timeAttackTimer -= elapsed;
+    if (timer > 0) {
+        float& secondsToGo = isMatchInPlay() ? timer : timeAttackTimer;
+        secondsToGo -= elapsed;
+        timer = secondsToGo;
+    }
     if (timer <= 0 && Plane::instance) Plane::instance->Explode();
+}
+
+bool InGameGUI::isTimeUp() const {
+    return modeInPlay() == GameMode::timeattack && timer <= 0;
 }
 
 void InGameGUI::showClock() const {

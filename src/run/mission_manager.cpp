@@ -19,7 +19,7 @@ constexpr int kLargestGoal = 9999;
 
 /// By kind: its name in the data file, and its table.
 constexpr std::array<std::pair<std::string_view, MissionManager::GoalTable MissionManager::*>,
-                     MissionManager::kGoalKinds>
+                     kObjectiveKinds>
     kTables{{
         {"seconds", &MissionManager::missionsObjectives1Time},
         {"powerUps", &MissionManager::missionsObjectives2Power},
@@ -66,14 +66,14 @@ const MissionManager::GoalTable& MissionManager::goalTable(std::size_t kind) con
     return this->*kTables.at(kind).second;
 }
 
-std::array<int, MissionManager::kGoalKinds> MissionManager::goalsOf(int level) const {
-    std::array<int, kGoalKinds> goals{};
+std::array<int, kObjectiveKinds> MissionManager::goalsOf(int level) const {
+    std::array<int, kObjectiveKinds> goals{};
     if (level < 1 || level > levelCount()) return goals;
-    for (std::size_t kind = 0; kind < kGoalKinds; ++kind) goals[kind] = goalTable(kind)[level - 1];
+    for (std::size_t kind = 0; kind < kObjectiveKinds; ++kind) goals[kind] = goalTable(kind)[level - 1];
     return goals;
 }
 
-std::array<int, MissionManager::kGoalKinds> MissionManager::counters() const {
+std::array<int, kObjectiveKinds> MissionManager::counters() const {
     return {timeSurvived, powersCollected, missilesDestroyByFlares, missilesDestroyed, coinPointsCollected};
 }
 
@@ -100,7 +100,8 @@ void MissionManager::CheckPlayerPrefsForFreePlay() {
 
 void MissionManager::ResetAllMissionGoalsCount() {
     platform::log("=== Reseting... ");
-    resetCounters();
+    missilesDestroyed = missilesDestroyByFlares = missilesDestroyedByCollidingIntoEachOther = 0;
+    timeSurvived = powersCollected = coinPointsCollected = 0;
 
     PlayerManager& player = *PlayerManager::instance;
     player.flaresCount = engine().preferences().getInt(keys::kFlareCount);
@@ -110,25 +111,24 @@ void MissionManager::ResetAllMissionGoalsCount() {
     if (const Handle<InGameGUI>& display = GUIManager::instance->inGameGUIC) display->ResetMissionBools();
 }
 
-void MissionManager::resetCounters() {
-    missilesDestroyed = missilesDestroyByFlares = missilesDestroyedByCollidingIntoEachOther = 0;
-    timeSurvived = powersCollected = coinPointsCollected = 0;
-}
-
 void MissionManager::SetFlaresPlayerPrefs(bool bought) {
-    storeSwitch(keys::kFlaresBought, flaresBought = bought);
+    storeSwitch(keys::kFlaresBought, bought);
+    flaresBought = GetFlaresPlayerPrefs();
 }
 
 void MissionManager::SetShieldPlayerPrefs(bool bought) {
-    storeSwitch(keys::kShieldBought, shieldBought = bought);
+    storeSwitch(keys::kShieldBought, bought);
+    shieldBought = GetShieldPlayerPrefs();
 }
 
 void MissionManager::SetBoosterPlayerPrefs(bool bought) {
-    storeSwitch(keys::kBoosterBought, boosterBought = bought);
+    storeSwitch(keys::kBoosterBought, bought);
+    boosterBought = GetBoosterPlayerPrefs();
 }
 
 void MissionManager::SetAmmoPlayerPrefs(bool bought) {
-    storeSwitch(keys::kAmmoBought, ammoBought = bought);
+    storeSwitch(keys::kAmmoBought, bought);
+    ammoBought = GetAmmoPlayerPrefs();
 }
 
 bool MissionManager::GetFlaresPlayerPrefs() const {

@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "run/objective.h"
 
 namespace skyrend {
 
 /// The career: the player's level, every level's goals, the run's counters and the unlocked powers.
 class MissionManager : public Component {
 public:
-    /// Seconds survived, power-ups, flare kills, missiles destroyed, coins: always in this order.
-    static constexpr std::size_t kGoalKinds = 5;
     /// The goal of level L is at index L - 1; 0 means none of that kind.
     using GoalTable = std::vector<int>;
 
@@ -48,16 +47,15 @@ public:
     int levelCount() const { return static_cast<int>(missionsObjectives1Time.size()); }
     const GoalTable& goalTable(std::size_t kind) const;
     /// By kind; all 0 for a level that the tables do not hold.
-    std::array<int, kGoalKinds> goalsOf(int level) const;
+    std::array<int, kObjectiveKinds> goalsOf(int level) const;
     /// The run's counters, by kind.
-    std::array<int, kGoalKinds> counters() const;
+    std::array<int, kObjectiveKinds> counters() const;
 
     int GetPlayerLevel();
     void IncrementPlayerLevelCount();
     void CheckPlayerPrefsForPlayerCurrentLevel();
     void CheckPlayerPrefsForFreePlay();
     void ResetAllMissionGoalsCount();
-    void resetCounters();
 
     void SetFlaresPlayerPrefs(bool bought);
     void SetShieldPlayerPrefs(bool bought);

@@ -67,6 +67,10 @@ std::string progressOf(const Objective& objective) {
 
 }  // namespace
 
+std::string levelCaption(int level) {
+    return Texts::MainMenuLevelTextString + std::to_string(level);
+}
+
 std::string describe(const Objective& objective, Wording wording) {
     const std::string goal =
         wordsFor(objective.kind).verb + std::to_string(objective.goal) + thingsOf(objective, wording);

@@ -14,6 +14,9 @@ enum class Wording {
     eventLadder,  ///< the events screen: the goal alone, power-ups always in the plural
 };
 
+/// "Level 12".
+std::string levelCaption(int level);
+
 std::string describe(const Objective& objective, Wording wording);
 /// What the display announces when the objective is met.
 const std::string& completionMessage(const Objective& objective);

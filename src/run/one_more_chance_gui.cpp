@@ -13,8 +13,8 @@
 #include "platform/log.h"
 #include "run/in_game_gui.h"
 #include "run/mission_manager.h"
+#include "run/objective_text.h"
 #include "shop/ads_coordinator.h"
-#include "text/localization_manager.h"
 
 namespace skyrend {
 namespace {
@@ -30,7 +30,6 @@ void showDisplayParts(bool shown) {
 }  // namespace
 
 void OneMoreChanceGUI::onCreate() {
-    instance = this;
     SetupIPhoneX();
 }
 
@@ -48,8 +47,7 @@ void OneMoreChanceGUI::onShow() {
 
     MissionManager& missions = *MissionManager::instance;
     levelbg->setActive(career && !missions.freePlay);
-    currentLevel->text =
-        LocalizationManager::MainMenuLevelTextString + std::to_string(missions.GetPlayerLevel());
+    currentLevel->text = levelCaption(missions.GetPlayerLevel());
 }
 
 void OneMoreChanceGUI::onHide() {

@@ -19,8 +19,6 @@ public:
     /// The first, second and third offer of a run.
     static constexpr std::array kPrices{50, 100, 200};
 
-    static inline Handle<OneMoreChanceGUI> instance;
-
     std::array<Handle<Object>, kPrices.size()> panels;
     Handle<Object> noCoinsPopup;
 

@@ -1,15 +1,16 @@
 #include "run/pause_gui.h"
 
 #include "engine/engine.h"
-#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "flow/game_mode.h"
 #include "flow/gui_manager.h"
+#include "flow/mode_picture.h"
 #include "flow/plane.h"
-#include "flow/preference_keys.h"
+#include "flow/sound_switch.h"
 #include "flow/sounds_manager.h"
 #include "flow/switch_plane.h"
 #include "menus/main_menu_gui.h"
-#include "platform/audio.h"
+#include "online/duels_pregame.h"
 #include "platform/log.h"
 #include "playfield/item_destroyer.h"
 #include "run/in_game_gui.h"
@@ -24,19 +25,11 @@ namespace {
 
 constexpr float kTallestList = 256;
 
-std::string pictureOfModeInPlay() {
-    constexpr std::array<const char*, kGameModeCount> kNames{"career", "multiplayer", "tournament", "events",
-                                                             "duels",  "survival",    "timeattack"};
-    const auto mode = modeInPlay();
-    return std::string{"art/mode-"} + (mode ? kNames.at(static_cast<std::size_t>(*mode)) : "christmas");
-}
-
 }  // namespace
 
 void PauseGUI::Activate() {
     engine().time().scale = 0;
     setActive(true);
-    SoundImage();
     ShowMissionsWithColors();
 }
 
@@ -46,7 +39,7 @@ void PauseGUI::ShowMissionsWithColors() const {
     missionsText->showFitted(objectives, Wording::progress, kTallestList);
     objIndicatorGo->show(objectives);
     illustration->setActive(objectives.empty());
-    illustration->face.picture = pictureOfModeInPlay();
+    illustration->face.picture = pictureOf(modeInPlay());
 }
 
 void PauseGUI::OnCloseButtonClick() const {
@@ -59,23 +52,20 @@ void PauseGUI::onHomeButtonClick() const {
     ItemDestroyer::instance->ClearAllItems();
     SwitchPlane::endSwitch();
     Plane::stopPickedUpPowers();
+    GUIManager& gui = *GUIManager::instance;
+    // The back key pauses even a duel.
+    if (gui.isRunOnScreen() && modeInPlay() == GameMode::duels) gui.duelsPregame->returnLoanedPlane();
     MissionManager::instance->ResetAllMissionGoalsCount();
     MissionManager::instance->gameCompleted = false;
     Deactivate();
     leaveChristmas();
-    GUIManager::instance->ShowMainMenuGUI();
-    SoundImageMainMenu();
+    gui.ShowMainMenuGUI();
 }
 
 void PauseGUI::OnTutorialButtonClick(int num) const {
+    if (!isChristmas()) return TutorialGUI::open(num);
     playButtonSound();
-    if (isChristmas()) {
-        xmasTutorial->setActive(true);
-        return;
-    }
-    GUIManager::instance->ShowTutorialGUI();
-    TutorialGUI::instance->ResetTutorial();
-    TutorialGUI::instance->menuType = num;
+    xmasTutorial->setActive(true);
 }
 
 void PauseGUI::OnClickNextBackBtn(bool isPage1) const {
@@ -90,27 +80,22 @@ void PauseGUI::OnClickCloseT() const {
 }
 
 void PauseGUI::OnSoundButtonClick() const {
-    platform::Audio& audio = engine().services().audio;
-    const bool on = audio.masterVolume() == 0;
-    audio.setMasterVolume(on ? 1 : 0);
-    engine().preferences().setString(keys::kSoundStatus, on ? "true" : "false");
+    toggleSound(engine());
+    showSoundEverywhere();
+}
+
+void PauseGUI::showSoundEverywhere() const {
     SoundImage();
     SoundImageMainMenu();
     Settings::instance->CheckSound();
 }
 
 void PauseGUI::SoundImage() const {
-    showSound(*soundButton);
+    soundButtonIcon->face.picture = soundIcon(engine());
 }
 
 void PauseGUI::SoundImageMainMenu() const {
-    showSound(*MainMenuGUI::instance->audioBtn);
-}
-
-void PauseGUI::showSound(const Button& button) const {
-    const bool on = engine().services().audio.masterVolume() != 0;
-    button.object().children().front()->get<Image>()->face.picture =
-        on ? "icons/sound-on" : "icons/sound-off";
+    MainMenuGUI::instance->audioIcon->face.picture = soundIcon(engine());
 }
 
 }  // namespace skyrend

@@ -5,7 +5,6 @@
 
 namespace skyrend {
 
-class Button;
 class ObjectiveDots;
 class ObjectiveList;
 
@@ -16,7 +15,7 @@ public:
 
     static inline Handle<PauseGUI> instance;
 
-    Handle<Button> soundButton;
+    Handle<Image> soundButtonIcon;
     Handle<ObjectiveList> missionsText;
     Handle<ObjectiveDots> objIndicatorGo;
     Handle<Image> illustration;  ///< stands in for the list in a run without objectives
@@ -34,7 +33,8 @@ public:
     void OnClickCloseT() const;
 
     void OnSoundButtonClick() const;
-    /// Match the icon of this screen's sound button, and of the main menu's, to the master volume.
+    /// Matches the icons of all three sound buttons to the master volume.
+    void showSoundEverywhere() const;
     void SoundImage() const;
     void SoundImageMainMenu() const;
 
@@ -43,7 +43,6 @@ private:
     void onHide() override { xmasTutorial->setActive(false); }
 
     void ShowMissionsWithColors() const;
-    void showSound(const Button& button) const;
 };
 
 }  // namespace skyrend

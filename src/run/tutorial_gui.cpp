@@ -29,11 +29,17 @@ constexpr Layout kLastPageLayout{{-68.7F, -15}, {80, -18}};
 
 }  // namespace
 
+void TutorialGUI::open(int closesTo) {
+    playButtonSound();
+    GUIManager::instance->ShowTutorialGUI();
+    instance->ResetTutorial();
+    instance->menuType = closesTo;
+}
+
 void TutorialGUI::Activate() {
     engine().preferences().setInt(keys::kTutorialShown, 1);
     engine().time().scale = 0;
     setActive(true);
-    showPage(Tutindex);
 }
 
 void TutorialGUI::Deactivate() const {

@@ -26,6 +26,8 @@ public:
     /// Takes the place of a heading with a gap: its words on either side of the control's picture.
     Handle<Object> controlHeading;
 
+    /// What every tutorial button does: opens the first page. `closesTo` becomes the `menuType`.
+    static void open(int closesTo);
     void Activate();
     void Deactivate() const;
     void ResetTutorial() { showPage(0); }

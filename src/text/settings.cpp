@@ -7,12 +7,13 @@
 #include "flow/gui_manager.h"
 #include "flow/preference_keys.h"
 #include "flow/save_manager.h"
+#include "flow/sound_switch.h"
 #include "flow/sounds_manager.h"
 #include "menus/main_menu_gui.h"
 #include "platform/address_opener.h"
-#include "platform/audio.h"
 #include "platform/config.h"
 #include "run/pause_gui.h"
+#include "run/tutorial_gui.h"
 #include "text/localization_manager.h"
 
 namespace skyrend {
@@ -31,9 +32,7 @@ enum AppearanceIcon { darkIcon, lightIcon, automaticIcon };
 }  // namespace
 
 void Settings::onStart() {
-    const platform::Preferences& store = engine().preferences();
     restoreControlScheme();
-    showSound(store.getString(keys::kSoundStatus, "true") == "true");
     showControl();
     showOverlay();
     showAppearance();
@@ -58,7 +57,7 @@ void Settings::Sound() {
 }
 
 void Settings::CheckSound() {
-    showSound(engine().services().audio.masterVolume() != 0);
+    soundButtonimage->face.picture = soundIcon(engine());
 }
 
 void Settings::restoreControlScheme() {
@@ -73,7 +72,7 @@ void Settings::Controls() {
 }
 
 void Settings::Tutorial() {
-    MainMenuGUI::instance->OnTutorialButtonClick(0);
+    TutorialGUI::open(TutorialGUI::kToMainMenu);
 }
 
 void Settings::OnClickOverlay() {
@@ -113,10 +112,6 @@ void Settings::Home() {
     settingsGUI->setActive(false);
 }
 
-void Settings::showSound(bool on) {
-    soundButtonimage->face.picture = soundSprite.at(on ? 1 : 0);
-}
-
 void Settings::showControl() {
     controlButtonimage->face.picture =
         controlSprite.at(controllerIndex == kRotateSteering ? kRotateSteering : kTouchHalves);
@@ -125,7 +120,7 @@ void Settings::showControl() {
 void Settings::showOverlay() {
     const bool on = savedState().overlay;
     overlayObj->setActive(on);
-    overlayImg->color = overlayImgColors.at(on ? 1 : 0);
+    overlayImg->color = on ? overlayImgColors.on : overlayImgColors.off;
     overlayStatusText->text = on ? Texts::onString : Texts::offString;
 }
 

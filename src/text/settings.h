@@ -33,10 +33,11 @@ public:
     Handle<Object> overlayObj;
 
     Handle<Image> soundButtonimage, controlButtonimage, darkModeIcon, overlayImg;
-    std::array<std::string, 2> soundSprite;         ///< off, on
     std::array<std::string, 2> controlSprite;       ///< by scheme
     std::array<std::string, 3> darkModeIconSprite;  ///< dark, light, automatic
-    std::array<Color, 2> overlayImgColors;          ///< off, on
+    struct {
+        Color off, on;
+    } overlayImgColors;
 
     Handle<Label> optionText, soundText, controlText, tutorialText, rateusText, overlayText, darkModeText;
     Handle<Label> helpAndSupportText, autoInfoText, overlayStatusText, closeButtonText;
@@ -60,7 +61,6 @@ private:
     void onStart() override;
 
     Routine LocalizeText();
-    void showSound(bool on);
     void showControl();
     void showOverlay();
     void showAppearance();

@@ -183,7 +183,7 @@ TEST(Field, ThePilotFliesFarDownTheChristmasLaneAndTouchesNoOtherMode) {
     takeOffForChristmas(game);
     EXPECT_TRUE(Pilot{game}.flyUntil([] { return ChristmasInGameGUI::instance->score > 400; }, 90));
     EXPECT_GT(game.coins(), 0);
-    EXPECT_EQ(MissionManager::instance->counters(), (std::array<int, MissionManager::kGoalKinds>{}));
+    EXPECT_EQ(MissionManager::instance->counters(), (std::array<int, kObjectiveKinds>{}));
 }
 
 }  // namespace

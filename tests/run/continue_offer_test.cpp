@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/game_manager.h"
+#include "lab/pilot/competitions.h"
 #include "lab/pilot/empty_sky.h"
 #include "lab/pilot/endings.h"
 
@@ -58,6 +59,18 @@ TEST(ContinueOffer, OnlyAVideoWatchedToItsEndEarnsTheLife) {
     EXPECT_TRUE(isPlaying());
     EXPECT_EQ(game.coins(), 500);
     EXPECT_TRUE(game.canTap("CareerDisplay/pause"));
+}
+
+TEST(ContinueOffer, GivesATournamentItsScoreAndPauseButtonBack) {
+    GameDriver game{EmptySky::veteran()};
+    openCompetition(game, GameMode::tournament);
+    tapWhenReady(game, "Tournament/play");
+    game.waitFor("ModeDisplay");
+    crashToOffer(game);
+    EXPECT_FALSE(game.isShown("ModeDisplay/tournament") || game.isShown("ContinueOffer/clockPlate"));
+    game.tap("ContinueOffer/revive");
+    EXPECT_TRUE(game.isShown("ModeDisplay/tournament"));
+    EXPECT_TRUE(game.canTap("ModeDisplay/pause"));
 }
 
 TEST(ContinueOffer, SaysSoWhenThereIsNoVideo) {

@@ -3,9 +3,15 @@
 #include "flow/game_manager.h"
 #include "flow/plane.h"
 #include "flow/plane_controller.h"
+#include "flow/preference_keys.h"
+#include "flow/save_manager.h"
 #include "lab/pilot/empty_sky.h"
 #include "lab/pilot/endings.h"
+#include "lab/pilot/matches.h"
+#include "online/duels_pregame.h"
 #include "run/mission_manager.h"
+#include "shop/shop_handler.h"
+#include "shop/shop_item.h"
 
 namespace skyrend::lab {
 namespace {
@@ -39,6 +45,32 @@ TEST(Pause, HomeTakesBackALentPlaneAndEndsItsPowers) {
     EXPECT_FALSE(Plane::instance->isInvulnerable);
 }
 
+TEST(Pause, HomeFromADuelTakesBackThePlaneOnLoan) {
+    GameDriver game{gambler()};
+    const std::string ownPlane = ShopHandler::instance->shopItemToUse->name();
+    openLobby(game, kDuel);
+    DuelsPregame::instance->planeTypeDuels = DuelsPregame::kRandomSpecial;
+    startMatch(game, kDuel);
+    ASSERT_NE(game.preferences().getString(keys::kShopItemToUse), ownPlane);
+    game.back();
+    tapWhenReady(game, "Pause/home");
+
+    EXPECT_EQ(game.preferences().getString(keys::kShopItemToUse), ownPlane);
+    EXPECT_FALSE(savedState().isDuelTrial);
+}
+
+TEST(Pause, TeachesTheChristmasRunWithTwoTipsOfItsOwn) {
+    GameDriver game{seasonedPlayer(2)};
+    takeOffForChristmas(game, "normal");
+    for (const char* button : {"ChristmasDisplay/pause", "Pause/tutorial", "christmasTips/next"}) {
+        tapWhenReady(game, button);
+    }
+    EXPECT_EQ(game.text("christmasTips/tip"), "Dodge Missiles");
+    game.tap("christmasTips/close");
+    EXPECT_TRUE(game.canTap("Pause/play"));
+    EXPECT_EQ(game.engine().time().scale, 0);
+}
+
 TEST(Tutorial, IsLeafedThroughPageByPageAndReopensAtTheFirst) {
     GameDriver game{seasonedPlayer(2)};
     game.tap("MainMenu/settings");
@@ -58,6 +90,15 @@ TEST(Tutorial, IsLeafedThroughPageByPageAndReopensAtTheFirst) {
     tapWhenReady(game, "Options/tutorial");
     EXPECT_EQ(game.text("Tutorial/page"), "1 / 9");
     EXPECT_FALSE(game.isShown("Tutorial/back"));
+}
+
+TEST(Tutorial, StartsFromTheFirstPageWhenARunOpensItAgain) {
+    EmptySky game;
+    game.tap("CareerDisplay/tutorial");
+    tapWhenReady(game, "Tutorial/next");
+    game.tap("Tutorial/skip");
+    tapWhenReady(game, "CareerDisplay/tutorial");
+    EXPECT_EQ(game.text("Tutorial/page"), "1 / 9");
 }
 
 TEST(Tutorial, GivesAFastRunItsSpeedBackButLeavesAPausedOnePaused) {

@@ -5,7 +5,11 @@
 #include "flow/plane.h"
 #include "flow/preference_keys.h"
 #include "flow/save_manager.h"
+#include "flow/score_handler.h"
+#include "flow/timer.h"
 #include "lab/pilot/empty_sky.h"
+#include "lab/pilot/endings.h"
+#include "playfield/spawner_manager.h"
 #include "run/in_game_gui.h"
 #include "run/mission_manager.h"
 #include "text/localization_manager.h"
@@ -14,6 +18,7 @@ namespace skyrend::lab {
 namespace {
 
 constexpr int kThreeCoinsLevel = 2;
+constexpr int kFirstLevelWithSurvival = ModeSelector::unlockSLev;
 constexpr int kTimeAndCoinsLevel = 4;  // 25 seconds and 3 coins
 
 int storedLevel(const GameDriver& game) {
@@ -57,6 +62,7 @@ TEST(Winning, TheLevelCountsOnceWhereverADeathFallsAroundThePanel) {
         SCOPED_TRACE(choice ? choice : "no panel");
         EmptySky game{seasonedPlayer(kThreeCoinsLevel)};
         game.wait(12);
+        ScoreHandler::instance->increaseScore(400);
         collectCoins(game, 3);
         game.wait(deathAfter);
         Plane::instance->Explode();
@@ -64,7 +70,36 @@ TEST(Winning, TheLevelCountsOnceWhereverADeathFallsAroundThePanel) {
         game.wait(5);
         EXPECT_TRUE(game.canTap("Results/play"));
         EXPECT_EQ(storedLevel(game), kThreeCoinsLevel + 1);
+        EXPECT_EQ(ScoreHandler::instance->score, 400 + static_cast<int>(Timer::instance->timer));
+        EXPECT_NEAR(game.coins(), 102, 2) << "a quarter of the score, with or without the seconds";
     }
+}
+
+TEST(Winning, AWinDoesNotCostALaterRunItsContinueOffer) {
+    EmptySky game{seasonedPlayer(kFirstLevelWithSurvival)};
+    winRun(game);
+    game.tap("Results/home");
+    takeOffIntoEmptySky(game, GameMode::survival);
+    crashToOffer(game);
+    EXPECT_TRUE(game.isShown("ContinueOffer"));
+}
+
+TEST(Winning, AFastRunGetsItsSpeedBackFromTheHintAndThePanel) {
+    GameSetup setup = seasonedPlayer(kThreeCoinsLevel);
+    setup.record = [](SaveState& record) { record.showOverlayPopup = true; };
+    GameDriver game{setup};
+    SpawnerManager::instance->missilespawner->setEnabled(false);
+    const float& timeScale = game.engine().time().scale;
+    game.tap("MainMenu/play");
+    tapWhenReady(game, "Briefing/proMode");
+    game.tap("Briefing/play");
+    EXPECT_EQ(timeScale, 0.1F);
+    game.wait(6.1F);
+    EXPECT_EQ(timeScale, 1.5F);
+
+    collectCoins(game, 3);
+    tapWhenReady(game, "CareerDisplay/playOn");
+    EXPECT_EQ(timeScale, 1.5F);
 }
 
 TEST(Winning, AfterPlayingOnThePanelStaysAway) {

@@ -30,6 +30,11 @@ TEST(Options, EveryChoiceIsShownAndKeptOverARestart) {
     EXPECT_EQ(game.text("Options/appearanceCaption"), "Dark Mode");
     tapWhenReady(game, "Options/appearance");
     EXPECT_FALSE(savedState().darkMode);
+
+    game.tap("Options/close");
+    takeOff(game);
+    EXPECT_TRUE(game.isShown("CareerDisplay/level"));
+    EXPECT_FALSE(game.isShown("CareerDisplay/row0"));
 }
 
 TEST(Options, TheSoundSwitchIsSharedWithThePauseScreen) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "flow/game_mode.h"
+#include "flow/mode_picture.h"
 #include "scene/widgets/theme.h"
 
 namespace skyrend {
@@ -16,13 +16,13 @@ struct ModeArt {
 
 inline const ModeArt& artOf(GameMode mode) {
     static constexpr std::array<ModeArt, kGameModeCount> kArt{{
-        {"career", "art/mode-career", theme::kCareer},
-        {"multiplayer", "art/mode-multiplayer", theme::kMultiplayer},
-        {"tournament", "art/mode-tournament", theme::kTournament},
-        {"events", "art/mode-events", theme::kEvents},
-        {"duels", "art/mode-duels", theme::kDuels},
-        {"survival", "art/mode-survival", theme::kSurvival},
-        {"timeattack", "art/mode-timeattack", theme::kTimeAttack},
+        {"career", pictureOf(GameMode::career), theme::kCareer},
+        {"multiplayer", pictureOf(GameMode::multiplayer), theme::kMultiplayer},
+        {"tournament", pictureOf(GameMode::tournament), theme::kTournament},
+        {"events", pictureOf(GameMode::events), theme::kEvents},
+        {"duels", pictureOf(GameMode::duels), theme::kDuels},
+        {"survival", pictureOf(GameMode::survival), theme::kSurvival},
+        {"timeattack", pictureOf(GameMode::timeattack), theme::kTimeAttack},
     }};
     return kArt.at(static_cast<std::size_t>(mode));
 }

@@ -12,7 +12,11 @@ namespace skyrend {
 namespace {
 
 constexpr Vec2 kTilePitch{100, -112};
+constexpr int kColumns = 3;
 const Face kSwitch{.radius = 10};
+
+/// In reading order.
+enum Seat { soundSeat, controlSeat, tutorialSeat, overlaySeat, appearanceSeat, rateSeat };
 
 struct Tile {
     Button& button;
@@ -20,11 +24,11 @@ struct Tile {
     Label& caption;
 };
 
-/// A square button with its word beneath, in a grid three wide.
-Tile buildTile(Object& card, int index, const std::string& name, const std::string& glyph,
+/// A square button with its word beneath.
+Tile buildTile(Object& card, Seat seat, const std::string& name, const std::string& glyph,
                ui::Action action) {
-    const int row = index / 3;
-    const Vec2 at = Vec2(index % 3 - 1, row) * kTilePitch + Vec2(0, -100);
+    const int row = seat / kColumns;
+    const Vec2 at = Vec2(seat % kColumns - 1, row) * kTilePitch + Vec2(0, -100);
     Button& button = ui::button(card, name, ui::top(at.x, at.y, 88, 72), {}, std::move(action));
     Image& icon = ui::icon(button.object(), glyph, ui::centre(0, 2, 40, 40));
     Label& caption = ui::label(card, name + "Caption", ui::top(at.x, at.y - 52, 96, 28), "",
@@ -33,9 +37,9 @@ Tile buildTile(Object& card, int index, const std::string& name, const std::stri
     return {button, icon, caption};
 }
 
-void buildOverlayTile(Object& card, int index, Settings& settings) {
+void buildOverlayTile(Object& card, Settings& settings) {
     const Tile tile =
-        buildTile(card, index, "overlay", "overlay", ui::call(settings, &Settings::OnClickOverlay));
+        buildTile(card, overlaySeat, "overlay", "overlay", ui::call(settings, &Settings::OnClickOverlay));
     tile.icon.object().position.y = 14;
     tile.icon.object().size = {30, 30};
     settings.overlayText = tile.caption;
@@ -47,26 +51,28 @@ void buildOverlayTile(Object& card, int index, Settings& settings) {
 }
 
 void buildTiles(Object& card, Settings& settings) {
-    const Tile sound = buildTile(card, 0, "sound", "sound-on", ui::call(settings, &Settings::Sound));
+    const Tile sound = buildTile(card, soundSeat, "sound", "sound-on", ui::call(settings, &Settings::Sound));
     settings.soundButtonimage = sound.icon;
-    settings.soundSprite = {"icons/sound-off", "icons/sound-on"};
     settings.soundText = sound.caption;
 
-    const Tile control = buildTile(card, 1, "control", "joystick", ui::call(settings, &Settings::Controls));
+    const Tile control =
+        buildTile(card, controlSeat, "control", "joystick", ui::call(settings, &Settings::Controls));
     settings.controlButtonimage = control.icon;
     settings.controlSprite = {"icons/joystick", "icons/touch"};
     settings.controlText = control.caption;
 
     settings.tutorialText =
-        buildTile(card, 2, "tutorial", "tutorial", ui::call(settings, &Settings::Tutorial)).caption;
-    buildOverlayTile(card, 3, settings);
+        buildTile(card, tutorialSeat, "tutorial", "tutorial", ui::call(settings, &Settings::Tutorial))
+            .caption;
+    buildOverlayTile(card, settings);
 
-    const Tile look = buildTile(card, 4, "appearance", "sun", ui::call(settings, &Settings::OnDarkModeClick));
+    const Tile look =
+        buildTile(card, appearanceSeat, "appearance", "sun", ui::call(settings, &Settings::OnDarkModeClick));
     settings.darkModeIcon = look.icon;
     settings.darkModeIconSprite = {"icons/moon", "icons/sun", "icons/auto-look"};
     settings.darkModeText = look.caption;
 
-    const Tile rate = buildTile(card, 5, "rate", "star", [] { RateManager::instance->rateGame(); });
+    const Tile rate = buildTile(card, rateSeat, "rate", "star", [] { RateManager::instance->rateGame(); });
     ui::link(rate.button, card.engine().services().config.androidAppStoreUrl);
     settings.rateusText = rate.caption;
 }

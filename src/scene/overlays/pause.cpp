@@ -38,7 +38,7 @@ void buildButtons(Gui& gui, Object& card) {
         return ui::button(row, name, ui::centre(column * 104, 0, 88, 56), {.icon = glyph}, std::move(action));
     };
     look.enlist(Gui::kHomeFace, add("home", -1, "home", ui::call(gui, &Gui::onHomeButtonClick)).image());
-    gui.soundButton = add("sound", 0, "sound-on", ui::call(gui, &Gui::OnSoundButtonClick));
+    gui.soundButtonIcon = ui::iconOf(add("sound", 0, "sound-on", ui::call(gui, &Gui::OnSoundButtonClick)));
     const ui::Action teach = ui::call(gui, &Gui::OnTutorialButtonClick, TutorialGUI::kOnlyHide);
     look.enlist(Gui::kTutorialFace, add("tutorial", 1, "tutorial", teach).image());
 }
