@@ -31,7 +31,7 @@ void CameraFollow::changeBackground() {
 }
 
 void CameraFollow::paint(const SkyRow& row, bool dark) {
-    const std::size_t look = dark ? 1 : 0;
+    const std::size_t look = dark ? SkyRow::kDark : SkyRow::kLight;
     if (row.picture) {
         sky->picture = "skies/sky-" + std::to_string(row.picture->at(look));
         sky->pictureColor = row.color.at(look);

@@ -12,10 +12,6 @@ void Controller::ChangeController() const {
     MainController->setActive(isPlaying() && controlScheme() == Settings::kRotateSteering);
 }
 
-void refreshControls() {
-    GameManager::refreshControls();
-}
-
 int controlScheme() {
     return Settings::instance ? Settings::instance->controllerIndex : Settings::kRotateSteering;
 }

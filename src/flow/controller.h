@@ -24,11 +24,7 @@ private:
     void onCreate() override { instance = this; }
 };
 
-/// Brings the joystick and the plane's own controls in line with the game state and the control scheme.
-/// It does not need a plane.
-void refreshControls();
-
-/// `Settings::controllerIndex`.
+/// The scheme in force: the player's choice, or the drag of the Christmas lane.
 int controlScheme();
 
 /// The finger that steers: the first that is not busy with a button.

@@ -29,7 +29,7 @@ void GUIManager::ShowMainMenuGUI() {
     game.leaveRun();
     game.gameState = GameState::menu;
     game.ResetGame(true, true);
-    if (mainMenuGUI) mainMenuGUI->setActive(true);
+    mainMenuGUI->setActive(true);
     GameManager::refreshControls();
 }
 
@@ -73,9 +73,9 @@ void GUIManager::ShowInGameGUI() {
 }
 
 void GUIManager::hideDisplays() {
-    if (inGameGUIC) inGameGUIC->setActive(false);
-    if (inGameGUI) inGameGUI->setActive(false);
-    if (christmasInGameGUI) christmasInGameGUI->setActive(false);
+    inGameGUIC->setActive(false);
+    inGameGUI->setActive(false);
+    christmasInGameGUI->setActive(false);
 }
 
 void GUIManager::ShowGameOverGUI() {

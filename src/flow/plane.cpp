@@ -76,11 +76,7 @@ void Plane::HitByMissile(Missile& missile) {
 
 void Plane::Explode() {
     if (object().isDestroyed()) return;
-    if (isChristmas()) {
-        ExplosionSpawner::instance->BatExplosion(object().position);
-    } else {
-        ExplosionSpawner::instance->SpawnExplosion(object().position);
-    }
+    ExplosionSpawner::instance->explode(object().position);
     GameManager::instance->GameOver(kGameOverDelay);
     Controller2Manager::instance->DestroyController();
     object().destroy();

@@ -18,6 +18,13 @@ namespace {
 
 constexpr float kRespawnSeconds = 2;
 
+void destroyAll(PlayerManager::Objects& launched) {
+    for (const Handle<Object>& item : launched) {
+        if (item) item->destroy();
+    }
+    launched.clear();
+}
+
 }  // namespace
 
 void PlayerManager::onStart() {
@@ -116,11 +123,12 @@ Routine PlayerManager::launch(Template kind, Transform from, Objects* container,
     std::erase_if(*container, [](const Handle<Object>& item) { return !item; });
 }
 
+void PlayerManager::destroyFlares() {
+    destroyAll(FlareContainer);
+}
+
 void PlayerManager::destroyBullets() {
-    for (const Handle<Object>& bullet : bulletsContainer) {
-        if (bullet) bullet->destroy();
-    }
-    bulletsContainer.clear();
+    destroyAll(bulletsContainer);
 }
 
 }  // namespace skyrend

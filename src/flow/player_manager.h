@@ -50,6 +50,7 @@ public:
     void DeployFlaresContinuously();
     void SpawnPlayerBullets();
 
+    void destroyFlares();
     void destroyBullets();
 
 private:

@@ -180,7 +180,7 @@ std::optional<SaveState> SaveHelper::Deserialize(std::string_view document) {
     if (std::strcmp(root.name(), kRootName) != 0) return {};
 
     SaveState state;
-    // This runs every frame, and our own documents are in order: look at the next element before searching.
+    // Our own documents are in order: look at the next element before searching.
     auto next = root.first_child();
     for (const Field& field : kFields) {
         const auto element = std::strcmp(next.name(), field.name) == 0 ? next : root.child(field.name);

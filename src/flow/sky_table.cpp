@@ -5,11 +5,8 @@
 namespace skyrend {
 namespace {
 
-constexpr std::size_t kLight = 0;
-constexpr std::size_t kDark = 1;
-
 std::array<Color, 2> readColors(const DataNode& pair) {
-    return {readColor(pair[kLight]), readColor(pair[kDark])};
+    return {readColor(pair[SkyRow::kLight]), readColor(pair[SkyRow::kDark])};
 }
 
 SkyRow readRow(const DataNode& entry) {
@@ -17,7 +14,7 @@ SkyRow readRow(const DataNode& entry) {
     if (entry.has("picture")) {
         const DataNode pair = entry["picture"];
         constexpr int kLast = SkyTable::kPictureCount - 1;
-        row.picture = {pair[kLight].integer(0, kLast), pair[kDark].integer(0, kLast)};
+        row.picture = {pair[SkyRow::kLight].integer(0, kLast), pair[SkyRow::kDark].integer(0, kLast)};
     }
     row.color = readColors(entry["color"]);
     row.gradient = readColors(entry["gradient"]);

@@ -14,6 +14,9 @@ class DataNode;
 
 /// One sky. Each pair holds the value of the light look, then that of the dark one.
 struct SkyRow {
+    static constexpr std::size_t kLight = 0;
+    static constexpr std::size_t kDark = 1;
+
     std::optional<std::array<int, 2>> picture;  ///< a plain gradient when unset
     std::array<Color, 2> color;
     std::array<Color, 2> gradient;

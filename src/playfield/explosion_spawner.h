@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "flow/game_mode.h"
 
 namespace skyrend {
 
@@ -16,6 +17,8 @@ public:
 
     void SpawnExplosion(Vec2 position) const { setOff(explosionEffect, position); }
     void BatExplosion(Vec2 position) const { setOff(batExplode, position); }
+    /// Whichever of the two suits the variant being played.
+    void explode(Vec2 position) const { isChristmas() ? BatExplosion(position) : SpawnExplosion(position); }
     /// Marks the place where something was collected.
     void sparkleCoin(Vec2 position) const { setOff(coinSparkle, position); }
     void sparklePower(Vec2 position) const { setOff(powerSparkle, position); }

@@ -22,12 +22,8 @@ void ItemDestroyer::ClearAllItems() {
             if (sprite) spawnedObjectOf(*sprite).destroy();
         }
     }
-    PlayerManager& weapons = *PlayerManager::instance;
-    for (auto* list : {&weapons.FlareContainer, &weapons.bulletsContainer}) {
-        for (const auto& shot : std::exchange(*list, {})) {
-            if (shot) shot->destroy();
-        }
-    }
+    PlayerManager::instance->destroyFlares();
+    PlayerManager::instance->destroyBullets();
 }
 
 }  // namespace skyrend

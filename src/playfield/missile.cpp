@@ -53,6 +53,7 @@ void Missile::onContact(Object& other) {
     const std::string& tag = other.tag;
     if (isLaneBoundary(other)) {
         platform::log("XMAS COLLIDER");
+        platform::log("XMAS COLLIDER");
         isOutofScreen = true;
         awardBatPassed();
         DeleteItem();
@@ -77,11 +78,7 @@ void Missile::onContact(Object& other) {
 }
 
 void Missile::Explode() {
-    if (isChristmas()) {
-        ExplosionSpawner::instance->BatExplosion(object().position);
-    } else {
-        ExplosionSpawner::instance->SpawnExplosion(object().position);
-    }
+    ExplosionSpawner::instance->explode(object().position);
     CameraShake::instance->DoShake(kShake);
     DeleteItem();
 }

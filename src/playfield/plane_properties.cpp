@@ -15,6 +15,8 @@
 namespace skyrend {
 namespace {
 
+constexpr std::size_t kLeft = 0;
+constexpr std::size_t kRight = 1;
 constexpr float kCloakedTrailAlpha = 0.5F;
 
 const ChristmasPlane* christmasPlaneFlown() {
@@ -99,12 +101,12 @@ void PlaneProperties::arrange(const PlaneLayout& layout) {
 
     trailGo->position = {0, layout.holders.value_or(0)};
     if (layout.holders) laserGO->position = trailGo->position;
-    if (trails[1]->object().position != layout.trails) {
+    if (trails[kRight]->object().position != layout.trails) {
         for (const Handle<Trail>& trail : trails) trail->clear();  // else they would show a kink
     }
-    placePair(trails[0]->object(), trails[1]->object(), layout.trails);
-    placePair(*lasers[0], *lasers[1], layout.beams);
-    placePair(*boosterParticles[0], *boosterParticles[1], layout.exhausts);
+    placePair(trails[kLeft]->object(), trails[kRight]->object(), layout.trails);
+    placePair(*lasers[kLeft], *lasers[kRight], layout.beams);
+    placePair(*boosterParticles[kLeft], *boosterParticles[kRight], layout.exhausts);
 
     trailColor_ = layout.trailColor;
     for (const Handle<Trail>& trail : trails) trail->startColor = trailColor_;

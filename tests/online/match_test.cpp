@@ -116,7 +116,9 @@ TEST(Match, ADeathCostsFivePointsAndBringsANewPlane) {
     startQuietMatch(game, kMultiplayer, {});
     MatchScorer::running->AddPlayerScore(8);
     for (const int left : {3, 0}) {
-        Plane::instance->MultiExplode();
+        Plane& plane = *Plane::instance;
+        plane.MultiExplode();
+        plane.MultiExplode();  // a second missile in the same frame costs nothing more
         EXPECT_EQ(MatchScorer::running->playerScore, left);
         EXPECT_TRUE(game.waitUntil([] { return bool{Plane::instance}; }, 3));
     }

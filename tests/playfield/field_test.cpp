@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "competitions/christmas_in_game_gui.h"
+#include "flow/camera_follow.h"
 #include "flow/mode_selector.h"
 #include "flow/plane.h"
 #include "flow/player_manager.h"
@@ -175,6 +176,22 @@ TEST(Field, NothingThatWasOnItsWayAppearsAfterTheRunIsLeft) {
     tapWhenReady(game, "Pause/home");
     game.wait(2);
     EXPECT_TRUE(FollowIcons::instance->SpawnedMissile.empty());
+}
+
+TEST(Field, TheCloudsFollowThePlaneThatComesAfterADeath) {
+    EmptySky game;
+    Plane::instance->Explode();
+    tapWhenReady(game, "Results/home");
+    Plane::instance->object().position = {0, 900};
+    game.wait(0.1F);
+    EXPECT_NEAR(CameraFollow::instance->normalClouds->position.y, 900, 1);
+}
+
+TEST(Field, ShieldedHitsInAnotherModeDoNotCountTowardsTheNextLevel) {
+    GameDriver game{seasonedPlayer(20)};
+    MissionManager::instance->missilesDestroyed = 99;
+    takeOff(game);
+    EXPECT_EQ(MissionManager::instance->missilesDestroyed, 0);
 }
 
 TEST(Field, ThePilotFliesFarDownTheChristmasLaneAndTouchesNoOtherMode) {
