@@ -14,7 +14,12 @@ constexpr float kParallax = 0.5F;
 
 void SkyLayers::draw(Painter& painter, DrawContext& /*context*/) {
     if (!picture.empty()) drawTiles(painter);
-    if (gradient) painter.gradient(painter.screen(), *gradient, gradient->withAlpha(0));
+    if (!gradient) return;
+    if (!picture.empty()) return painter.gradient(painter.screen(), *gradient, gradient->withAlpha(0));
+
+    // Over a plain sky the haze is mixed beforehand, which spares blending a whole screen.
+    const Color plain = engine().camera().background.withAlpha(1);
+    painter.gradient(painter.screen(), blend(plain, *gradient, gradient->a).withAlpha(1), plain);
 }
 
 // Tiles are as wide as the screen and lie on whole pixels, which keeps their seams shut.

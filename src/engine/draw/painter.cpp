@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace skyrend {
 namespace {
+
+constexpr float kPixelsWorthCutting = 1000;  // about what four more triangles cost
+constexpr std::array<Vec2, 4> kWholeSheet{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 
 platform::Rgba toBytes(Color color) {
     const auto byte = [](float channel) {
@@ -62,11 +66,7 @@ void Painter::setClip(std::optional<Rect> area) {
 }
 
 void Painter::quad(const Sheet* sheet, const std::array<Corner, 4>& corners, Blend blend) {
-    const platform::Texture* texture = sheet ? sheet->texture.get() : nullptr;
-    if (texture != batchTexture_ || blend != batchBlend_) flush();
-    batchTexture_ = texture;
-    batchBlend_ = blend;
-
+    joinBatch(sheet, blend);
     const int first = static_cast<int>(vertices_.size());
     for (const Corner& corner : corners) {
         vertices_.push_back(
@@ -80,13 +80,23 @@ void Painter::stamp(const Sheet& sheet, const Transform& place, Vec2 size, Color
     const Vec2 forward = rotated({0, place.scale / 2}, place.rotation);
     const Vec2 up = forward * size.y;
     const Vec2 right = Vec2{forward.y, -forward.x} * size.x;
-    const Vec2 centre = place.position;
-    quad(&sheet,
-         {{{centre - right + up, color, {0, 0}},
-           {centre + right + up, color, {1, 0}},
-           {centre + right - up, color, {1, 1}},
-           {centre - right - up, color, {0, 1}}}},
-         blend);
+    const Vec2 topLeft = place.position - right + up;
+
+    std::span<const Vec2> edge = sheet.outline.box;
+    const float cornerPixels = sheet.outline.cornerShare * size.x * size.y * place.scale * place.scale;
+    if (cornerPixels > kPixelsWorthCutting) edge = sheet.outline.octagon;
+    if (blend == Blend::opaque) edge = kWholeSheet;
+
+    joinBatch(&sheet, blend);
+    const int first = static_cast<int>(vertices_.size());
+    const platform::Rgba tint = toBytes(color);
+    for (const Vec2 uv : edge) {
+        const Vec2 at = topLeft + 2.0F * (right * uv.x - up * uv.y);
+        vertices_.push_back({at.x, screenSize_.y - at.y, tint, uv.x, uv.y});
+    }
+    for (int last = first + 2; last < static_cast<int>(vertices_.size()); ++last) {
+        for (const int corner : {first, last - 1, last}) indices_.push_back(corner);
+    }
 }
 
 void Painter::blit(const Sheet& sheet, Vec2 centre, Color color) {
@@ -156,6 +166,13 @@ void Painter::slice(const Sheet& sheet, const Rect& area, float corner, Color co
                            {{xs[column], ys[row + 1]}, color, {u.x, v.y}}}});
         }
     }
+}
+
+void Painter::joinBatch(const Sheet* sheet, Blend blend) {
+    const platform::Texture* texture = sheet ? sheet->texture.get() : nullptr;
+    if (texture != batchTexture_ || blend != batchBlend_) flush();
+    batchTexture_ = texture;
+    batchBlend_ = blend;
 }
 
 void Painter::flush() {

@@ -59,6 +59,7 @@ public:
 
 private:
     void slice(const Sheet& sheet, const Rect& area, float corner, Color color);
+    void joinBatch(const Sheet* sheet, Blend blend);
     void flush();
 
     platform::Graphics& graphics_;

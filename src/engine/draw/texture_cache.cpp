@@ -83,7 +83,9 @@ const Sheet& TextureCache::disc(int radius, int outline, int softness) {
 
 Sheet TextureCache::upload(const platform::Bitmap& bitmap) const {
     if (bitmap.pixels.empty()) return {};
-    return {services_.graphics.createTexture(bitmap), {bitmap.size.width, bitmap.size.height}};
+    return {services_.graphics.createTexture(bitmap),
+            {bitmap.size.width, bitmap.size.height},
+            Outline::of(bitmap)};
 }
 
 platform::Bitmap TextureCache::rasterise(std::string_view name, platform::PixelSize box) const {
@@ -100,7 +102,7 @@ void TextureCache::forgetIdleText() {
     });
 }
 
-// Frees a quarter of the budget at a time, oldest first, but nothing that the last frame drew.
+// Frees a sixteenth of the budget at a time, oldest first, but nothing that the last frame drew.
 void TextureCache::trim() {
     const std::uint64_t lastFrame = frame_++;
     if (frame_ % kFramesOfIdleText == 0) forgetIdleText();
@@ -112,7 +114,7 @@ void TextureCache::trim() {
     }
     std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.lastUse; });
     for (const auto& entry : idle) {
-        if (pixelsHeld_ <= pixelBudget_ * 3 / 4) break;
+        if (pixelsHeld_ <= pixelBudget_ * 15 / 16) break;
         pixelsHeld_ -= costOf(entry->second.sheet);
         entries_.erase(entry);
     }

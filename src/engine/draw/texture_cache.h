@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/math.h"
+#include "engine/draw/outline.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
 #include "platform/services.h"
@@ -17,6 +18,7 @@ namespace skyrend {
 struct Sheet {
     std::unique_ptr<platform::Texture> texture;
     Vec2 size{};
+    Outline outline;
     float baseline = 0;  ///< of a line of text, from the top
 };
 

@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_graphics.h"
 
 #include <fmt/core.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/letterbox.h"
 #include "platform/log.h"
@@ -57,10 +60,12 @@ std::unique_ptr<Texture> SdlGraphics::createTexture(const Bitmap& bitmap) {
                                             bitmap.size.width, bitmap.size.height));
     if (!texture->handle) throwSdlError("cannot make a texture");
     SDL_UpdateTexture(texture->handle.get(), nullptr, bitmap.pixels.data(), pitchOf(bitmap.size));
+    pixelsUploaded_ += bitmap.pixels.size();
     return texture;
 }
 
 void SdlGraphics::clear(Rgba color) {
+    returnFreedMemory();
     chooseTarget();
     setClip(std::nullopt);
     SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
@@ -116,6 +121,15 @@ PixelSize SdlGraphics::outputSize() const {
     PixelSize size;
     SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
     return size;
+}
+
+// Textures of every size come and go, and leave holes in the heap that the C library would keep for ever.
+void SdlGraphics::returnFreedMemory() {
+    if (pixelsUploaded_ < static_cast<std::size_t>(screen_.width) * screen_.height) return;
+    pixelsUploaded_ = 0;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void SdlGraphics::chooseTarget() {

@@ -22,12 +22,14 @@ public:
 
 private:
     PixelSize outputSize() const;
+    void returnFreedMemory();
     void chooseTarget();
     void showCanvas();
 
     RendererHandle renderer_;
     PixelSize screen_;
-    TextureHandle canvas_;  ///< drawn on in place of the window while their sizes differ
+    TextureHandle canvas_;            ///< drawn on in place of the window while their sizes differ
+    std::size_t pixelsUploaded_ = 0;  ///< since memory was last returned
 };
 
 }  // namespace skyrend::platform

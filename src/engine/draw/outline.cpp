@@ -1,0 +1,56 @@
+#include "engine/draw/outline.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace skyrend {
+namespace {
+
+constexpr float kFar = std::numeric_limits<float>::max();
+constexpr float kFilterReach = 1;  // from a pixel's centre, along each axis
+
+Rect including(const Rect& area, Vec2 point) {
+    return {glm::min(area.min, point), glm::max(area.max, point)};
+}
+
+}  // namespace
+
+Outline Outline::of(const platform::Bitmap& bitmap) {
+    const auto [width, height] = bitmap.size;
+    Rect upright{Vec2{kFar}, Vec2{-kFar}};
+    Rect slanted = upright;  // of x + y and x - y
+    for (int y = 0; y < height; ++y) {
+        const auto shows = [&](int x) { return bitmap.pixels[y * width + x].a > 0; };
+        int first = 0;
+        int last = width - 1;
+        while (first <= last && !shows(first)) ++first;
+        if (first > last) continue;
+        while (!shows(last)) --last;
+        for (const int x : {first, last}) {
+            const Vec2 centre = Vec2{x, y} + 0.5F;
+            upright = including(upright, centre);
+            slanted = including(slanted, {centre.x + centre.y, centre.x - centre.y});
+        }
+    }
+    if (upright.min.x == kFar) return {};
+
+    const Vec2 size{width, height};
+    const Vec2 min = glm::max(upright.min - kFilterReach, Vec2{});
+    const Vec2 max = glm::min(upright.max + kFilterReach, size);
+    slanted = slanted.grown(2 * kFilterReach);
+    const float topLeft = std::max(slanted.min.x - (min.x + min.y), 0.0F);
+    const float topRight = std::max(max.x - min.y - slanted.max.y, 0.0F);
+    const float bottomRight = std::max(max.x + max.y - slanted.max.x, 0.0F);
+    const float bottomLeft = std::max(slanted.min.y - (min.x - max.y), 0.0F);
+    const glm::vec4 cuts{topLeft, topRight, bottomRight, bottomLeft};
+
+    const auto at = [size](float x, float y) { return Vec2{x, y} / size; };
+    return {
+        .box = {at(min.x, min.y), at(max.x, min.y), at(max.x, max.y), at(min.x, max.y)},
+        .octagon = {at(min.x + topLeft, min.y), at(max.x - topRight, min.y), at(max.x, min.y + topRight),
+                    at(max.x, max.y - bottomRight), at(max.x - bottomRight, max.y),
+                    at(min.x + bottomLeft, max.y), at(min.x, max.y - bottomLeft), at(min.x, min.y + topLeft)},
+        .cornerShare = glm::dot(cuts, cuts) / 2 / (size.x * size.y)};
+}
+
+}  // namespace skyrend
