@@ -26,18 +26,18 @@ struct Squadron {
 };
 using Squadrons = std::array<Squadron, 6>;
 
-constexpr Squadrons kMultiplayerSquadrons{{{0.7F, {"Glider", "Bell X", "Falcon", "Spit Fire"}},
-                                           {0.6F, {"Turbo Jet", "Stealth", "Lockheed", "F-35A"}},
-                                           {0.5F, {"Dunhallow", "Jetliner", "Predator", "Concorde II"}},
-                                           {0.45F, {"Spider", "AH-64", "Discovery", "Tejas"}},
-                                           {0.4F, {"Nanchang", "Kawasaki C1", "Sukhoi", "V-22 Osprey"}},
-                                           {0.25F, {"Super Jet", "Mustang", "Falcon II", "Big Bird"}}}};
+constexpr Squadrons kMultiplayerSquadrons{{{1.4F, {"Super Jet", "Mustang", "Falcon II", "Big Bird"}},
+                                           {1.2F, {"Nanchang", "Kawasaki C1", "Sukhoi", "V-22 Osprey"}},
+                                           {1.0F, {"Spider", "AH-64", "Discovery", "Tejas"}},
+                                           {0.85F, {"Dunhallow", "Jetliner", "Predator", "Concorde II"}},
+                                           {0.7F, {"Turbo Jet", "Stealth", "Lockheed", "F-35A"}},
+                                           {0.5F, {"Glider", "Bell X", "Falcon", "Spit Fire"}}}};
 // A duel is flown for 60 real seconds against the first 40 of a recording, so it takes better opponents.
-constexpr Squadrons kDuelSquadrons{{{0.35F, {"Falcon", "Spit Fire", "Stealth", "F-35A"}},
-                                    {0.25F, {"Predator", "Spider", "AH-64", "V-22 Osprey"}},
-                                    {0.2F, {"Mustang", "Flash", "Zero-G", "Raptor"}},
+constexpr Squadrons kDuelSquadrons{{{0.15F, {"Falcon", "Spit Fire", "Stealth", "F-35A"}},
+                                    {0.15F, {"Predator", "Spider", "AH-64", "V-22 Osprey"}},
+                                    {0.1F, {"Mustang", "Flash", "Zero-G", "Raptor"}},
                                     {0.15F, {"Stealth II", "Red Bird", "Alpha", "Knight"}},
-                                    {0.3F, {"Phantom", "Red Hawk", "Drone II", "USA Jet"}},
+                                    {0.1F, {"Phantom", "Red Hawk", "Drone II", "USA Jet"}},
                                     {0.15F, {"Phantom", "Red Hawk", "Drone II", "USA Jet"}}}};
 
 void flyMatch(GameDriver& game, const MatchNames& kind, PilotSkill skill) {

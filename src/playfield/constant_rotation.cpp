@@ -10,4 +10,8 @@ void ConstantRotation::onUpdate() {
     object().rotation = std::fmod(object().rotation + degreesPerSecond * engine().time().delta, 360.0F);
 }
 
+void Rotator::onUpdate() {
+    object().rotation = std::fmod(object().rotation + degreesPerFrame, 360.0F);
+}
+
 }  // namespace skyrend

@@ -15,4 +15,15 @@ private:
     void onUpdate() override;
 };
 
+/// Turns its object clockwise by the same angle in every frame, also while the game stands still.
+class Rotator : public Component {
+public:
+    explicit Rotator(float degreesPerFrame) : degreesPerFrame(degreesPerFrame) {}
+
+    float degreesPerFrame;
+
+private:
+    void onUpdate() override;
+};
+
 }  // namespace skyrend

@@ -7,8 +7,6 @@ namespace skyrend {
 
 void FloatingText::flash(std::string words, float hold, float fade) {
     if (!isLive()) return;
-    // An earlier fade would otherwise cut this text short.
-    stopAllRoutines();
     text->text = std::move(words);
     for (const auto& child : object().children()) child->setActive(true);
     object().opacity = 1;

@@ -15,6 +15,7 @@ public:
 
 protected:
     /// Holds and then fades the whole object, and with it any label beside `text`. Both are game seconds.
+    /// The fade of an earlier text runs on.
     void flash(std::string words, float hold, float fade);
 
     void onShow() override { vanish(); }

@@ -24,6 +24,8 @@ void winLevel(GameDriver& game) {
     for (int tries = 0; tries < 10; ++tries) {
         Pilot{game}.flyUntil([&] { return game.isShown("CareerDisplay/levelUp") || !isPlaying(); }, 120);
         if (isPlaying()) break;
+        game.waitUntil([&] { return game.isShown("ContinueOffer") || game.isShown("Results"); });
+        if (game.isShown("Results/play")) return;  // shot down with the goal just met
         tapWhenReady(game, game.isShown("ContinueOffer") ? "ContinueOffer/revive" : "Results/retry");
         if (game.isShown("Briefing")) tapWhenReady(game, "Briefing/play");
     }

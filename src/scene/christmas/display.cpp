@@ -18,14 +18,7 @@ using Gui = ChristmasInGameGUI;
 // Everything comes down the lane, so the top edge itself is left to the edge icons.
 constexpr float kCountersDrop = 64;
 constexpr float kSlideButtonsHeight = 44;
-
-/// A pill with a picture and a figure, hanging from a point on the top edge.
-Label& buildCounter(Object& holder, std::string name, std::string picture, float width, float textSize) {
-    Object& pill =
-        ui::panel(holder, "plate", ui::centre(0, -kCountersDrop, width, 40), theme::chip()).object();
-    ui::picture(pill, "picture", ui::left(20, 0, 28, 28), std::move(picture));
-    return ui::label(pill, std::move(name), ui::inset(36, 4, 10, 4), "", {.size = textSize, .bold = true});
-}
+constexpr ui::Place kCounter = ui::centre(0, -kCountersDrop, 96, 40);
 
 Object& buildHint(Object& screen) {
     constexpr float kSway = 56;
@@ -53,9 +46,9 @@ ChristmasInGameGUI& buildChristmasDisplay(Engine& engine) {
     gui.boundry->position.x = ChristmasLane::kHalfWidth;
 
     gui.coinPanel = ui::group(screen, "coinPanel", ui::top(-108, 0, 0, 0));
-    gui.splPointsText = buildCounter(*gui.coinPanel, "coins", "art/coin", 92, theme::kBodySize);
+    gui.splPointsText = display::counter(*gui.coinPanel, "coins", kCounter, "art/coin", theme::kBodySize);
     gui.scorePanel = ui::group(screen, "scorePanel", ui::top(0, 0, 0, 0));
-    gui.scoreText = buildCounter(*gui.scorePanel, "score", "art/gift", 96, theme::kTitleSize);
+    gui.scoreText = display::counter(*gui.scorePanel, "score", kCounter, "art/gift", theme::kTitleSize);
     gui.pauseButton = ui::group(screen, "pauseHolder", ui::top(132, -10, 0, 0));
     ui::button(*gui.pauseButton, "pause", ui::centre(0, 10 - kCountersDrop, 44, 44), {.icon = "pause"},
                &Gui::OnPauseButtonClick);

@@ -18,10 +18,12 @@ Place belowEdgeIcons(const Object& screen) {
     return inset(0, std::round(strip) - kAboveBar, 0, 0);
 }
 
-Label& counter(Object& parent, std::string name, float x, float width, std::string picture, float textSize) {
-    Object& pill = panel(parent, name + "Plate", top(x, kBarY, width, 40), theme::chip()).object();
+Label& counter(Object& parent, std::string name, Place place, std::string picture, float textSize) {
+    Object& pill = panel(parent, name + "Plate", place, theme::chip()).object();
     ui::picture(pill, "picture", left(20, 0, 26, 26), std::move(picture));
-    return label(pill, std::move(name), inset(35, 4, 10, 4), {}, {.size = textSize, .bold = true});
+    Label& figure = label(pill, std::move(name), inset(35, 4, 10, 4), {}, {.size = textSize, .bold = true});
+    figure.minSize = 7;  // the largest balance has ten digits
+    return figure;
 }
 
 ThumbButton thumbButton(Object& parent, std::string name, float x, std::string glyph, Color color,

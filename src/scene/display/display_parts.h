@@ -10,14 +10,18 @@ namespace skyrend::display {
 /// The middle of the top bar, and the place at its right end.
 inline constexpr float kBarY = -32;
 inline constexpr ui::Place kCornerButton = ui::top(146, kBarY, 44, 44);
+/// The place of a counter in the top bar.
+constexpr ui::Place inBar(float x, float width) {
+    return ui::top(x, kBarY, width, 40);
+}
 /// The flares and the power lie to either side of the joystick, this far from the middle and the bottom.
 inline constexpr Vec2 kThumb{128, 124};
 
 /// The screen less the strip at its top in which the edge icons run: the room for a display's bar and rows.
 ui::Place belowEdgeIcons(const Object& screen);
 
-/// A pill in the top bar with a picture at its left and a figure, which has the given name.
-Label& counter(Object& parent, std::string name, float x, float width, std::string picture, float textSize);
+/// A pill with a picture at its left and a figure, which has the given name.
+Label& counter(Object& parent, std::string name, ui::Place place, std::string picture, float textSize);
 
 /// A round button that acts as it is pressed, with a badge for the uses left.
 struct ThumbButton {

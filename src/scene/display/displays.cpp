@@ -18,8 +18,8 @@ using Texts = LocalizationManager;
 
 void buildTopBar(InGameGUI& gui) {
     Object& figures = *(gui.clockAndCoins = group(gui.object(), "figures", belowEdgeIcons(gui.object())));
-    gui.specialPointsText = counter(figures, "coins", -118, 100, "art/coin", theme::kBodySize);
-    gui.scoreText = counter(figures, "clock", 0, 120, "art/stopwatch", theme::kTitleSize);
+    gui.specialPointsText = counter(figures, "coins", inBar(-118, 100), "art/coin", theme::kBodySize);
+    gui.scoreText = counter(figures, "clock", inBar(0, 120), "art/stopwatch", theme::kTitleSize);
 
     Object& buttons = *(gui.pauseButton = group(gui.object(), "buttons", belowEdgeIcons(gui.object())));
     button(buttons, "tutorial", top(96, kBarY, 36, 36), {.face = theme::chip(), .icon = "tutorial"},
@@ -70,7 +70,7 @@ InGameGUI& buildCareerDisplay(Engine& engine, PlayerManager& player) {
 InGameGUI::MatchPanel buildMatchPanel(InGameGUI& gui, std::string name) {
     Object& root = group(gui.object(), std::move(name), belowEdgeIcons(gui.object()));
     root.setActive(false);
-    Label& clock = counter(root, "clock", 0, 88, "art/stopwatch", theme::kTitleSize);
+    Label& clock = counter(root, "clock", inBar(0, 88), "art/stopwatch", theme::kTitleSize);
     const Button& exit =
         button(root, "exit", kCornerButton, {.icon = "exit"}, call(gui, &InGameGUI::OnClickExitButton));
     Look::of(root).enlist(InGameGUI::kExitFace, exit.image());
@@ -85,7 +85,7 @@ InGameGUI::MatchPanel buildMatchPanel(InGameGUI& gui, std::string name) {
 void buildTournamentScore(InGameGUI& gui) {
     Object& root = *(gui.tournamentGo = group(gui.object(), "tournament", belowEdgeIcons(gui.object())));
     root.setActive(false);
-    gui.tscoreText = counter(root, "score", 0, 120, "art/trophy", theme::kTitleSize);
+    gui.tscoreText = counter(root, "score", inBar(0, 120), "art/trophy", theme::kTitleSize);
     label(root, "caption", top(0, -62, 120, 16), Texts::ScoreString,
           {.size = theme::kSmallSize, .bold = true, .onSky = true});
 }

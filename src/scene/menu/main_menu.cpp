@@ -11,6 +11,7 @@
 #include "flow/mode_selector.h"
 #include "menus/main_menu_gui.h"
 #include "platform/config.h"
+#include "playfield/shine.h"
 #include "run/pause_gui.h"
 #include "run/tutorial_gui.h"
 #include "scene/widgets/link.h"
@@ -115,6 +116,15 @@ void buildRecordLine(Gui& gui, Object& modes) {
     gui.highscoreText = line;
 }
 
+/// A gleam that crosses the button's face now and then. Its way is much longer than the face, for a rest
+/// between.
+void addShine(Button& button) {
+    Object& face = ui::group(button.object(), "face", ui::inset(10, 0, 10, 5));
+    face.clipsChildren = true;
+    Object& gleam = ui::picture(face, "gleam", ui::centre(0, 0, 48, 56), "fx/gleam").object();
+    gleam.add<Shine>(-300.0F, 300.0F, 320.0F);
+}
+
 void buildActions(Gui& gui) {
     Object& row = ui::group(gui.object(), "actions", ui::bottom(0, 116, 0, 0));
     Look& look = Look::of(row);
@@ -124,6 +134,7 @@ void buildActions(Gui& gui) {
                     .image());
     Button& play = ui::button(row, "play", ui::centre(0, 0, 184, 60), {theme::primary()},
                               ui::call(gui, &Gui::OnPlayButtonClick));
+    addShine(play);
     ui::icon(play.object(), "play", ui::centre(-48, 2, 32, 32));
     ui::label(play.object(), "caption", ui::centre(20, 3, 88, 36), Texts::playString, ui::kTitle);
     look.enlist(Gui::kStartFace, play.image());

@@ -3,6 +3,8 @@
 #include "engine/effects/animator.h"
 #include "engine/engine.h"
 #include "flow/load_scene.h"
+#include "menus/main_menu_gui.h"
+#include "playfield/text_fades.h"
 #include "scene/main_scene.h"
 #include "scene/widgets/widgets.h"
 #include "text/localization_manager.h"
@@ -61,6 +63,13 @@ void buildLogo(Object& splash) {
     logo.object().add<Animator>().define(Animator::kOnShow, animations::popIn());
 }
 
+void buildVersion(Object& splash) {
+    ui::label(splash, "version", ui::centre(kLogoCentre.x, kLogoCentre.y - 72, 120, 20), MainMenuGUI::version,
+              {.bold = true, .onSky = true})
+        .object()
+        .add<FadeEffectText>(0.6F);
+}
+
 }  // namespace
 
 void buildSplash(Engine& engine) {
@@ -77,6 +86,7 @@ void buildSplash(Engine& engine) {
     }
     buildChase(splash, duration);
     buildLogo(splash);
+    buildVersion(splash);
     splash.setActive(true);
 }
 

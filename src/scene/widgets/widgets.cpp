@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/effects/animator.h"
+#include "playfield/constant_rotation.h"
 
 namespace skyrend::ui {
 namespace {
@@ -85,7 +86,7 @@ Image& icon(Object& parent, const std::string& glyph, Place place, std::optional
 Image& spinner(Object& parent, std::string name, Place place) {
     Image& ring = icon(parent, "spinner", place);
     ring.object().name = std::move(name);
-    ring.object().add<Animator>().define(Animator::kOnShow, animations::spin(1));
+    ring.object().add<Rotator>(6.0F);
     return ring;
 }
 
