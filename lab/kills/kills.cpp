@@ -15,8 +15,8 @@
 #include "lab/kills/rehearsal.h"
 #include "lab/kills/spree.h"
 #include "lab/kills/sudden_death.h"
-#include "support/data_folder.h"
 #include "support/game_driver.h"
+#include "support/scratch_folder.h"
 
 namespace skyrend::lab {
 namespace {
@@ -101,7 +101,7 @@ int runKills(const KillOptions& options) {
         if (std::ranges::binary_search(rehearsal->savingFrames, moment.frame)) ++inSaves;
         if (std::ranges::binary_search(rehearsal->purchaseFrames, moment.frame)) ++inPurchases;
         try {
-            const DataFolder folder;
+            const ScratchFolder folder;
             playAndKill(rehearsal->seed, folder.path(), moment);
             if (checkRemains(*rehearsal, folder.path(), moment.frame)) ++stored;
         } catch (const std::exception& error) {

@@ -7,12 +7,12 @@
 #include "engine/engine.h"
 #include "lab/kills/spree.h"
 #include "platform/sqlite/sqlite_preferences.h"
-#include "support/data_folder.h"
+#include "support/scratch_folder.h"
 
 namespace skyrend::lab {
 
 Rehearsal::Rehearsal(std::uint64_t seed) : seed(seed) {
-    const DataFolder folder;
+    const ScratchFolder folder;
     playSpree(seed, folder.path(), [this](Engine& engine, float seconds) {
         const auto& store = dynamic_cast<platform::SqlitePreferences&>(engine.preferences()).committed();
         const int frame = static_cast<int>(frameLengths.size());

@@ -7,6 +7,7 @@
 #include "app/frame_pacer.h"
 #include "engine/engine.h"
 #include "platform/curl/curl_http.h"
+#include "platform/freetype/noto_fonts.h"
 #include "platform/local/local_services.h"
 #include "platform/log.h"
 #include "platform/posix/asset_folder.h"
@@ -88,10 +89,12 @@ void Application::run() {
 
 std::unique_ptr<platform::Http> Application::makeHttp() const {
     if (config_.serverBaseUrl.empty()) {
-        return std::make_unique<BuiltInHttp>(clock_, BuiltInHttp::Options{.dataFolder = dataFolder_,
-                                                                          .assetFolder = assetFolder_,
-                                                                          .country = locale_.country,
-                                                                          .seed = freshSeed()});
+        return std::make_unique<BuiltInHttp>(
+            clock_, BuiltInHttp::Options{.dataFolder = dataFolder_,
+                                         .housePilots = server::HousePilots::load(
+                                             assetFolder_ / server::HousePilots::kAssetPath),
+                                         .country = locale_.country,
+                                         .seed = freshSeed()});
     }
     return std::make_unique<platform::CurlHttp>(
         platform::CurlOptions{.extraAuthority = config_.certificateAuthorityFile});

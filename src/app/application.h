@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/config.h"
+#include "platform/fonts.h"
 #include "platform/locale.h"
 #include "platform/posix/folder_lock.h"
 #include "platform/posix/system_clock.h"

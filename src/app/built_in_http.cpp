@@ -4,11 +4,25 @@
 
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/sqlite/damaged_files.h"
 #include "server/service.h"
 
 namespace skyrend {
 
 using platform::HttpReply;
+
+namespace {
+
+// Left in place, it would keep the online modes from ever working again.
+void keepAsideIfDamaged(const std::filesystem::path& database) {
+    if (!server::Database::isDamaged(database)) return;
+    if (const auto aside = platform::moveDatabaseAside(database)) {
+        platform::warn(fmt::format("the games and boards are damaged; they are kept as {} and begin afresh",
+                                   aside->string()));
+    }
+}
+
+}  // namespace
 
 BuiltInHttp::BuiltInHttp(const platform::Clock& clock, Options options)
     : clock_(clock), options_(std::move(options)) {}
@@ -40,8 +54,8 @@ server::Service& BuiltInHttp::service() {
         options.databaseFile = folder == ":memory:" ? folder : folder / server::Service::kDatabaseName;
         options.utcSeconds = [this] { return clock_.utcSeconds(); };
         options.seed = options_.seed;
-        options.housePilots =
-            server::HousePilots::load(options_.assetFolder / server::HousePilots::kAssetPath);
+        options.housePilots = options_.housePilots;
+        keepAsideIfDamaged(options.databaseFile);
         service_ = std::make_unique<server::Service>(std::move(options));
     }
     return *service_;

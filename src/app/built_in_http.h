@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/http.h"
+#include "server/house_pilots.h"
 
 namespace skyrend::platform {
 class Clock;
@@ -24,9 +25,9 @@ namespace skyrend {
 class BuiltInHttp final : public platform::Http {
 public:
     struct Options {
-        std::filesystem::path dataFolder;   ///< holds the database; ":memory:" keeps nothing
-        std::filesystem::path assetFolder;  ///< holds the house pilots' games
-        std::string country;                ///< of the locale; may be empty
+        std::filesystem::path dataFolder;  ///< holds the database; ":memory:" keeps nothing
+        server::HousePilots housePilots;
+        std::string country;  ///< of the locale; may be empty
         std::uint32_t seed = 0;
     };
 

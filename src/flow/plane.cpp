@@ -50,7 +50,7 @@ void Plane::SetDefaultPlayerPrefs() {
 
 void Plane::onUpdate() {
     invulnerabilityCircle->setActive(showIsInvulnerableCircle);
-    if (isShootingPlane) setFiring(true);
+    if (isShootingPlane) isFiring = true;
 }
 
 void Plane::onContact(Object& other) {

@@ -77,7 +77,6 @@ private:
 
     void HitByMissile(Missile& missile);
     void dieInMatch(MatchScorer& match);
-    void setFiring(bool firing);
     void setShockWave(bool on);
     void setBoosted(bool boosted);
     void setInvisible(bool invisible);

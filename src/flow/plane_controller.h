@@ -25,7 +25,6 @@ public:
     float nextFlareTime = 15;   ///< seconds between free flares
     bool backFire = false;
     bool isAutoFlares = false;
-    bool canFire = false;
 
 private:
     void onCreate() override { instance = this; }

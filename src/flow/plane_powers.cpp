@@ -86,9 +86,9 @@ void Plane::FireBullets() {
 }
 
 Routine Plane::guns() {
-    setFiring(true);
+    isFiring = true;
     co_await seconds(FireDurationTimer);
-    setFiring(false);
+    isFiring = false;
 }
 
 void Plane::stopPickedUpPowers() {
@@ -100,11 +100,7 @@ void Plane::stopPickedUpPowers() {
 
 void Plane::stopGuns() {
     stopRoutine(coFire);
-    setFiring(false);
-}
-
-void Plane::setFiring(bool firing) {
-    isFiring = controller->canFire = firing;
+    isFiring = false;
 }
 
 void Plane::MakePlaneInvisible() {

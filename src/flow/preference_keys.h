@@ -33,7 +33,6 @@ inline constexpr std::string_view kAmmoBought = "AmmoBought";
 inline constexpr std::string_view kTutorialShown = "TUTORIALSHOWN";
 
 // Hangar.
-inline constexpr std::string_view kBoughtItems = "BOUGHTITEMS";
 inline constexpr std::string_view kShopItemToUse = "SHOPITEMTOUSE";
 inline constexpr std::string_view kFlareMultiplier = "fmultiplier";
 inline constexpr std::string_view kShieldMultiplier = "smultiplier";

@@ -36,7 +36,7 @@ public:
     Color dailyBonusRestingColor, dailyBonusShownColor;
 
     /// Empty places for the shop's buttons: the happy-hours banner and the seasonal offers.
-    Handle<Object> happyHoursHolder, jetOfferHolder, seasonalOfferHolder;
+    Handle<Object> happyHoursHolder, jetOfferHolder;
 
     void OnPlayButtonClick();
     void OnShopButtonClick();

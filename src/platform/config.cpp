@@ -8,10 +8,12 @@
 #include <stdexcept>
 #include <variant>
 
+#include "platform/json_file.h"
+
 namespace skyrend::platform {
 namespace {
 
-using nlohmann::json;
+using Json = nlohmann::ordered_json;
 using Field = std::variant<std::string Config::*, bool Config::*>;
 
 const std::map<std::string_view, Field> kFields{
@@ -37,45 +39,39 @@ const std::map<std::string_view, Field> kFields{
     {"googlePlayLeaderboardIDEvents", &Config::googlePlayLeaderboardIDEvents},
 };
 
-void assign(std::string& field, std::string_view key, const json& value) {
+void assign(std::string& field, std::string_view key, const Json& value) {
     if (!value.is_string()) throw std::runtime_error(fmt::format("\"{}\" must be a text in quotes", key));
     field = value.get<std::string>();
 }
 
-void assign(bool& field, std::string_view key, const json& value) {
+void assign(bool& field, std::string_view key, const Json& value) {
     if (!value.is_boolean()) throw std::runtime_error(fmt::format("\"{}\" must be true or false", key));
     field = value.get<bool>();
 }
 
-json readDocument(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    if (!stream || std::filesystem::is_directory(file)) throw std::runtime_error("cannot be read");
-    try {
-        return json::parse(stream);
-    } catch (const json::exception& error) {
-        const std::string_view message = error.what();  // opens with the library's code in brackets
-        throw std::runtime_error(std::string(message.substr(message.find(' ') + 1)));
-    }
-}
-
-Config fromDocument(const json& document) {
+Config fromDocument(const Json& document) {
     if (!document.is_object()) throw std::runtime_error("must hold one JSON object");
     Config config;
     for (const auto& item : document.items()) {
         const auto field = kFields.find(item.key());
-        if (field == kFields.end()) throw std::runtime_error("unknown setting " + json(item.key()).dump());
+        if (field == kFields.end()) throw std::runtime_error("unknown setting " + Json(item.key()).dump());
         std::visit([&](auto member) { assign(config.*member, item.key(), item.value()); }, field->second);
     }
     if (!config.serverBaseUrl.empty() && !config.serverBaseUrl.ends_with('/')) config.serverBaseUrl += '/';
     if (config.connectivityProbeUrl.empty()) config.connectivityProbeUrl = config.serverBaseUrl;
+    if (!config.certificateAuthorityFile.empty() && !std::ifstream(config.certificateAuthorityFile)) {
+        throw std::runtime_error("cannot read the certificate " +
+                                 Json(config.certificateAuthorityFile).dump());
+    }
     return config;
 }
 
 }  // namespace
 
 Config Config::load(const std::filesystem::path& file) {
+    const Json document = readJsonFile(file);
     try {
-        return fromDocument(readDocument(file));
+        return fromDocument(document);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
     }

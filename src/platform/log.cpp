@@ -1,11 +1,16 @@
 #include "platform/log.h"
 
-#include <fmt/core.h>
+#include <cstdio>
 
 namespace skyrend::platform {
 namespace {
 
 bool isVerbose = false;
+
+// Unlike fmt::print this does not throw, since the log may lie on the very disk that is reported full.
+void writeLine(const char* prefix, std::string_view line) {
+    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+}
 
 }  // namespace
 
@@ -14,11 +19,11 @@ void setVerbose(bool verbose) {
 }
 
 void log(std::string_view line) {
-    if (isVerbose) fmt::print(stderr, "{}\n", line);
+    if (isVerbose) writeLine("", line);
 }
 
 void warn(std::string_view line) {
-    fmt::print(stderr, "skyrend: {}\n", line);
+    writeLine("skyrend: ", line);
 }
 
 }  // namespace skyrend::platform

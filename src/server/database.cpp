@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace skyrend::server {
@@ -55,6 +56,18 @@ Database::Database(const std::filesystem::path& file) {
         sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), sqlite3_errmsg(opened)));
     }
+}
+
+bool Database::isDamaged(const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, Release> connection(opened);
+    const auto abortUnlessOk = [](void* /*context*/, int /*columns*/, char** verdict, char** /*names*/) {
+        return std::strcmp(*verdict, "ok");
+    };
+    if (result == SQLITE_OK)
+        result = sqlite3_exec(opened, "PRAGMA quick_check", abortUnlessOk, nullptr, nullptr);
+    return result == SQLITE_ABORT || result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
 }
 
 std::int64_t Database::lastInsertedId() const {

@@ -18,6 +18,9 @@ public:
     /// Opens or makes the file, with its folder and its tables. ":memory:" keeps nothing.
     explicit Database(const std::filesystem::path& file);
 
+    /// Whether the file is there and is no sound database. It reads all of it, and changes nothing.
+    static bool isDamaged(const std::filesystem::path& file);
+
     /// Starts a statement with its parameters bound. It is compiled once, so `sql` must be a literal.
     template <typename... Values>
     Query query(const char* sql, const Values&... values) {

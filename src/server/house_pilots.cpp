@@ -52,9 +52,10 @@ std::string gameLines(const std::vector<RecordedGame>& games) {
 }  // namespace
 
 HousePilots HousePilots::load(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) return {};
     try {
-        const Json document = Json::parse(std::ifstream(file));
+        std::ifstream stream(file);
+        if (!stream) throw std::runtime_error("cannot be read");
+        const Json document = Json::parse(stream);
         HousePilots pilots;
         pilots.multiplayer = readGames(document, "multiplayer");
         pilots.duels = readGames(document, "duels");

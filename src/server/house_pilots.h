@@ -15,7 +15,7 @@ struct HousePilots {
     std::vector<RecordedGame> multiplayer;
     std::vector<RecordedGame> duels;
 
-    /// A missing file gives no games. A bad one throws, naming the file, the entry and the fault.
+    /// A file that is missing or bad throws, naming the file, the entry and the fault.
     static HousePilots load(const std::filesystem::path& file);
     /// Writes one game a line.
     void write(const std::filesystem::path& file) const;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../platform/scratch_folder.h"
 #include "platform/clock.h"
+#include "support/scratch_folder.h"
 
 namespace skyrend {
 namespace {
@@ -16,7 +16,7 @@ struct SetClock : platform::Clock {
 };
 
 TEST(BuiltInHttp, OpensItsDatabaseLateKeepsPostsAcrossStartsAndFollowsTheGamesClock) {
-    const platform::ScratchFolder scratch;
+    const ScratchFolder scratch;
     const BuiltInHttp::Options options{.dataFolder = scratch / "data", .country = "KR"};
     SetClock clock;
     {
@@ -36,14 +36,30 @@ TEST(BuiltInHttp, OpensItsDatabaseLateKeepsPostsAcrossStartsAndFollowsTheGamesCl
     EXPECT_NE(board->text.find(R"("country":"KR")"), std::string::npos);
 }
 
-TEST(BuiltInHttp, ADamagedDatabaseFailsTheRequestAndNotTheGame) {
-    const platform::ScratchFolder scratch;
-    const auto file = scratch.write("service.db", std::string(4096, 'x'));
+bool postSucceeds(const ScratchFolder& dataFolder) {
     const SetClock clock;
-    BuiltInHttp http(clock, {.dataFolder = file.parent_path()});
+    BuiltInHttp http(clock, {.dataFolder = dataFolder.path()});
     const auto reply = http.post("skyrend/getdeviceid.php", {{"userid", "me"}});
     http.poll();
-    EXPECT_TRUE(reply->done && reply->failed());
+    return reply->done && !reply->failed();
+}
+
+TEST(BuiltInHttp, ADatabaseThatCannotBeOpenedFailsTheRequestAndNotTheGame) {
+    const ScratchFolder scratch;
+    std::filesystem::create_directory(scratch / "service.db");
+    EXPECT_FALSE(postSucceeds(scratch));
+}
+
+TEST(BuiltInHttp, ADamagedDatabaseIsKeptAsideAndANewOneBegun) {
+    constexpr std::size_t kPage = 4096;
+    for (const std::size_t page : {0, 2}) {
+        const ScratchFolder scratch;
+        ASSERT_TRUE(postSucceeds(scratch));
+        const std::string damaged = scratch.read("service.db").replace(page * kPage, kPage, kPage, 'x');
+        scratch.write("service.db", damaged);
+        EXPECT_TRUE(postSucceeds(scratch)) << page;
+        EXPECT_TRUE(scratch.read("service.db.damaged-1") == damaged) << page;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/data_folder.h"
+#include "support/scratch_folder.h"
 
 namespace skyrend {
 namespace {
@@ -11,7 +11,7 @@ constexpr std::string_view kSample =
     R"({"zones": [{"name": "bay", "speed": 2.5}, {"size": 7, "huge": 1e60}], "open": true, "none": null})";
 
 TEST(DataFile, ReadsValuesAndKeepsTheOrderOfTheFile) {
-    const DataFolder folder;
+    const ScratchFolder folder;
     const DataNode root = DataNode::load(folder.write("zones.json", kSample));
 
     EXPECT_EQ(root["zones"][0]["name"].text(), "bay");
@@ -23,7 +23,7 @@ TEST(DataFile, ReadsValuesAndKeepsTheOrderOfTheFile) {
 }
 
 TEST(DataFile, AnErrorNamesTheFileTheEntryAndTheFault) {
-    const DataFolder folder;
+    const ScratchFolder folder;
     const auto file = folder.write("zones.json", kSample);
     const std::pair<void (*)(DataNode), std::string> cases[] = {
         {[](DataNode n) { n["closed"]; }, "\"closed\" is missing"},
@@ -44,7 +44,7 @@ TEST(DataFile, AnErrorNamesTheFileTheEntryAndTheFault) {
 }
 
 TEST(DataFile, AMissingOrBrokenFileIsReportedInOneLine) {
-    const DataFolder folder;
+    const ScratchFolder folder;
     const auto missing = folder.path() / "missing.json";
     EXPECT_EQ(errorOf([&] { DataNode::load(missing); }), missing.string() + ": cannot be read");
 

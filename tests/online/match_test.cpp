@@ -10,7 +10,7 @@
 #include "playfield/spawner_manager.h"
 #include "shared_server.h"
 #include "shop/plane_icon.h"
-#include "support/data_folder.h"
+#include "support/scratch_folder.h"
 
 namespace skyrend::lab {
 namespace {
@@ -162,7 +162,7 @@ TEST(Match, OnASharedServiceOnePlayersGameBecomesAnothersOpponentAmongTheHousePi
     const auto service = std::make_shared<SharedServer>();
     std::string opponents;
     for (const char* name : {"Ada", "Grace"}) {
-        const DataFolder folder;
+        const ScratchFolder folder;
         GameSetup setup = gambler(std::string_view{name}.size());
         setup.server = service;
         setup.dataFolder = folder.path();

@@ -2,10 +2,11 @@
 
 #include <array>
 
+#include "../support/scratch_folder.h"
+#include "platform/freetype/noto_fonts.h"
 #include "platform/picture_header.h"
 #include "platform/posix/asset_folder.h"
 #include "platform/sdl/sdl_backends.h"
-#include "scratch_folder.h"
 
 namespace skyrend::platform {
 namespace {

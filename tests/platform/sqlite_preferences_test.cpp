@@ -9,7 +9,7 @@
 #include <array>
 #include <csignal>
 
-#include "scratch_folder.h"
+#include "../support/scratch_folder.h"
 
 namespace skyrend::platform {
 namespace {

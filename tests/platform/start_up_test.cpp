@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "../support/scratch_folder.h"
 #include "platform/config.h"
+#include "platform/log.h"
 #include "platform/posix/asset_folder.h"
 #include "platform/posix/environment.h"
 #include "platform/posix/folder_lock.h"
-#include "scratch_folder.h"
 
 namespace skyrend::platform {
 namespace {
@@ -29,18 +32,23 @@ TEST(ConfigTest, ABadFileGivesOneLineThatNamesTheFault) {
         {R"({"advertising": "no"})", R"("advertising" must be true or false)"},
         {"{\n\"tosUrl\": }", "line 2"},
         {"[]", "one JSON object"},
+        {R"({"certificateAuthorityFile": "absent.pem"})", "absent.pem"},
     };
     for (const auto& [text, fault] : cases) {
-        try {
-            Config::load(folder.write("s.json", text));
-            ADD_FAILURE() << "accepted " << text;
-        } catch (const std::runtime_error& error) {
-            const std::string line = error.what();
-            EXPECT_TRUE(line.find("s.json") != line.npos && line.find(fault) != line.npos) << line;
-            EXPECT_EQ(line.find('\n'), line.npos);
-        }
+        const std::string line = errorOf([&, text = text] { Config::load(folder.write("s.json", text)); });
+        EXPECT_TRUE(line.find("s.json") != line.npos && line.find(fault) != line.npos) << text << line;
+        EXPECT_EQ(line.find('\n'), line.npos);
     }
     EXPECT_THROW(Config::load(folder / "absent.json"), std::runtime_error);
+}
+
+TEST(LogDeathTest, AWarningThatCannotBeWrittenDoesNotEndTheGame) {
+    const auto warnOnAFullDisk = [] {
+        if (std::freopen("/dev/full", "w", stderr)) std::setbuf(stderr, nullptr);
+        warn("the disk is full");
+        std::_Exit(EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(warnOnAFullDisk(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST(EnvironmentTest, TheLocaleFollowsTheUsualOrderOfVariables) {

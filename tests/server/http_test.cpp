@@ -118,6 +118,14 @@ TEST_F(HttpTest, TheClientEndsWhatItMustNotOrCannotFinishWithAnError) {
     EXPECT_TRUE(await(impatient, impatient.get(dead.playDead())).failed());
 }
 
+TEST_F(HttpTest, AProbeSucceedsOnAPageThatIsTooLongToKeep) {
+    const HttpServer server(*service, plain);
+    CurlHttp client({.maxReplyBytes = 1});
+    const HttpReply page = await(client, client.get(server.baseUrl()));
+    EXPECT_EQ(page.error + page.text, "");
+    EXPECT_EQ(await(client, client.get(server.baseUrl() + "absent")).error, "status 404");
+}
+
 TEST_F(HttpTest, StalledConnectionsHoldUpNobodyAndOnlyTheNamedHeaderSetsTheCountry) {
     std::string log;
     plain.countryHeader = "X-Country";

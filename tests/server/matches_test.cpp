@@ -70,7 +70,7 @@ TEST_F(MatchesTest, HousePilotsOnlyFillThePlacesLeftEmpty) {
     }
     EXPECT_EQ(request(1, "gamerequest-duels"), "nomatches");
 
-    EXPECT_TRUE(HousePilots::load(scratch / "missing.json").duels.empty());
+    EXPECT_THROW(HousePilots::load(scratch / "missing.json"), std::runtime_error);
     std::ofstream(scratch / "pilots.json") << R"({"multiplayer": [], "duels": [{"scores": [1]}]})";
     EXPECT_THROW(HousePilots::load(scratch / "pilots.json"), std::runtime_error);
 }

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "../platform/scratch_folder.h"
+#include "../support/scratch_folder.h"
 #include "server/service.h"
 
 namespace skyrend::server {
@@ -46,7 +46,7 @@ protected:
         return fields;
     }
 
-    platform::ScratchFolder scratch;
+    ScratchFolder scratch;
     std::int64_t now = kMonday;
     std::optional<Service> service;
 };

@@ -2,6 +2,7 @@
 
 #include "app/built_in_http.h"
 #include "flow/save_helper.h"
+#include "platform/freetype/noto_fonts.h"
 #include "platform/posix/asset_folder.h"
 #include "platform/sdl/sdl_backends.h"
 
@@ -37,9 +38,10 @@ platform::Fonts& sharedFonts(platform::Language language) {
 
 std::shared_ptr<platform::Http> serviceFor(const GameSetup& setup, const platform::Clock& clock) {
     if (setup.server) return setup.server;
-    return std::make_shared<BuiltInHttp>(clock,
-                                         BuiltInHttp::Options{":memory:", platform::findAssetFolder(), "NZ",
-                                                              static_cast<std::uint32_t>(setup.seed)});
+    static const auto housePilots =
+        server::HousePilots::load(platform::findAssetFolder() / server::HousePilots::kAssetPath);
+    return std::make_shared<BuiltInHttp>(
+        clock, BuiltInHttp::Options{":memory:", housePilots, "NZ", static_cast<std::uint32_t>(setup.seed)});
 }
 
 void writeSave(const GameSetup& setup, const platform::Clock& clock, platform::Preferences& store) {

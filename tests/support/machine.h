@@ -10,8 +10,8 @@
 #include "platform/local/local_services.h"
 #include "platform/services.h"
 #include "platform/sqlite/sqlite_preferences.h"
-#include "support/data_folder.h"
 #include "support/game_driver.h"
+#include "support/scratch_folder.h"
 
 namespace skyrend {
 
@@ -27,7 +27,7 @@ public:
 struct GameDriver::Machine {
     explicit Machine(const GameSetup& setup);
 
-    DataFolder scratch;
+    ScratchFolder scratch;
     std::unique_ptr<platform::Graphics> graphics;
     std::unique_ptr<platform::Images> images;
     QueuedInput input;

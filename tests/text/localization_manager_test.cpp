@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "engine/data/data_file.h"
+#include "platform/freetype/noto_fonts.h"
 #include "platform/posix/asset_folder.h"
-#include "platform/sdl/sdl_backends.h"
-#include "support/data_folder.h"
+#include "support/scratch_folder.h"
 
 namespace skyrend {
 namespace {
@@ -113,7 +113,7 @@ TEST_F(TextTable, AFileWithAWrongKeyOrListIsRefused) {
     for (const auto& test : cases) {
         std::string content = original.str();
         content.replace(content.find(test.before), test.before.size(), test.after);
-        const DataFolder assets;
+        const ScratchFolder assets;
         const auto file = assets.write(textFile(Language::english), content);
         EXPECT_EQ(errorOf([&] { Texts::fill(assets.path(), Language::english); }),
                   file.string() + ": " + test.error);

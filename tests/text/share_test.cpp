@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "support/data_folder.h"
 #include "support/game_driver.h"
+#include "support/scratch_folder.h"
 
 namespace skyrend {
 namespace {
 
 TEST(Sharing, LeavesAPictureAndTheMessageAndSaysWhere) {
-    const DataFolder folder;
+    const ScratchFolder folder;
     GameDriver game{
         {.config = {.shareMessageMainMenu = "Fly with me"}, .draws = true, .dataFolder = folder.path()}};
     game.tap("MainMenu/share");
@@ -20,7 +20,7 @@ TEST(Sharing, LeavesAPictureAndTheMessageAndSaysWhere) {
 }
 
 TEST(Sharing, APictureThatCannotBeWrittenSharesNothing) {
-    const DataFolder folder;
+    const ScratchFolder folder;
     std::filesystem::create_directory(folder.path() / "stackScreenshot.png");
     GameDriver game{{.draws = true, .dataFolder = folder.path()}};
     game.tap("MainMenu/share");

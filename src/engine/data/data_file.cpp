@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <memory>
@@ -12,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <variant>
+
+#include "platform/json_file.h"
 
 namespace skyrend {
 
@@ -69,24 +70,6 @@ struct DataNode::Value {
     }
 };
 
-namespace {
-
-Json parse(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    if (!stream || std::filesystem::is_directory(file)) {
-        throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
-    }
-    try {
-        return Json::parse(stream);
-    } catch (const Json::exception& error) {
-        // The library's message opens with an error code in brackets, of no use to whoever edits the file.
-        const std::string_view message = error.what();
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), message.substr(message.find(' ') + 1)));
-    }
-}
-
-}  // namespace
-
 DataNode DataNode::load(const std::filesystem::path& file) {
     static std::mutex mutex;
     static std::map<std::string, std::unique_ptr<Value>> roots;
@@ -94,7 +77,7 @@ DataNode DataNode::load(const std::filesystem::path& file) {
     const std::scoped_lock lock(mutex);
     auto& root = roots[file.string()];
     if (!root) {
-        const Json json = parse(file);
+        const Json json = platform::readJsonFile(file);
         root = std::make_unique<Value>();
         root->name = file.string();
         root->fill(json);

@@ -17,6 +17,7 @@ struct CurlOptions {
     /// A PEM file of certificate authorities to trust beside the system's; may be empty.
     std::filesystem::path extraAuthority;
     std::chrono::milliseconds timeout{20'000};
+    /// A longer reply to a post fails; a longer page arrives without its text.
     std::size_t maxReplyBytes = 1 << 20;
 };
 

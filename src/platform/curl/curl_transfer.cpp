@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
 
+#include "platform/log.h"
+
 namespace skyrend::platform {
 namespace {
 
@@ -64,8 +66,9 @@ void CurlTransfer::finish(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     reply_->done = true;
-    if (result == CURLE_OK) {
-        reply_->text = std::move(received_);
+    // A page that is too long to keep still shows that the network is there.
+    if (result == CURLE_OK || (result == CURLE_WRITE_ERROR && !isPost_)) {
+        if (result == CURLE_OK) reply_->text = std::move(received_);
         if (status >= kFirstErrorStatus) reply_->error = fmt::format("status {}", status);
     } else if (result == CURLE_WRITE_ERROR) {
         reply_->error = "the reply is too long";
@@ -74,6 +77,7 @@ void CurlTransfer::finish(CURLcode result) {
     } else {
         reply_->error = curl_easy_strerror(result);
     }
+    if (reply_->failed()) log("A request failed: " + reply_->error);
 }
 
 std::size_t CurlTransfer::receive(const char* bytes, std::size_t size, std::size_t count, void* self) {

@@ -1,7 +1,8 @@
+#include "platform/freetype/noto_fonts.h"
+
 #include <algorithm>
 
 #include "platform/freetype/typeface.h"
-#include "platform/sdl/sdl_backends.h"
 
 namespace skyrend::platform {
 namespace {

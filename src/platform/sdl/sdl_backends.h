@@ -3,18 +3,13 @@
 #include <memory>
 
 #include "platform/audio.h"
-#include "platform/fonts.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
-#include "platform/locale.h"
 #include "platform/sdl/window.h"
 
 namespace skyrend::platform {
 
 std::unique_ptr<Images> makeImages();
-
-/// Throws std::runtime_error if the font is not installed.
-std::unique_ptr<Fonts> makeFonts(Language language);
 
 /// Silent when the machine has no sound device.
 std::unique_ptr<Audio> makeAudio();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/sqlite/damaged_files.h"
 
 namespace skyrend::platform {
 namespace fs = std::filesystem;
@@ -12,13 +13,6 @@ namespace {
 
 constexpr std::string_view kInMemory = ":memory:";
 constexpr int kCommitsBetweenRetries = 60;  // about a second of play
-
-fs::path unusedNameBeside(const fs::path& file) {
-    for (int number = 1;; ++number) {
-        fs::path name = fmt::format("{}.damaged-{}", file.string(), number);
-        if (!fs::exists(name)) return name;
-    }
-}
 
 }  // namespace
 
@@ -97,21 +91,15 @@ void SqlitePreferences::change(std::string_view key, std::optional<PreferenceVal
 }
 
 void SqlitePreferences::keepAside(std::string_view reason) {
-    const fs::path aside = unusedNameBeside(path_);
-    std::error_code error;
-    // The log goes first: left behind, it would be played into the next store.
-    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
-        const fs::path piece = path_.string() + suffix;
-        if (!error && fs::exists(piece)) fs::rename(piece, aside.string() + suffix, error);
-    }
-    if (error) {
+    const std::optional<fs::path> aside = moveDatabaseAside(path_);
+    if (!aside) {
         warn(fmt::format("{} is damaged ({}) and cannot be moved; playing from the defaults without saving",
                          path_.string(), reason));
         path_ = kInMemory;
         return;
     }
     warn(fmt::format("the saved game is damaged ({}); it is kept as {} and the game starts from the defaults",
-                     reason, aside.string()));
+                     reason, aside->string()));
 }
 
 void SqlitePreferences::writeUnsaved() {

@@ -102,7 +102,6 @@ void buildSides(Gui& gui) {
              screen.engine().services().config.androidAppStoreUrl);
 
     gui.jetOfferHolder = ui::group(screen, "jetOfferHolder", ui::centre(136, 68, 64, 68));
-    gui.seasonalOfferHolder = ui::group(screen, "seasonalOfferHolder", ui::centre(136, -8, 64, 68));
 }
 
 /// The record of the selected mode, above its card. The modes' colours read only on a dark ground.

@@ -3,34 +3,42 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace skyrend {
 
-/// A temporary folder of hand-written data files, removed with this object.
-class DataFolder {
+/// An empty temporary folder, removed with all that it holds when this object goes.
+class ScratchFolder {
 public:
-    DataFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "skyrend-data-XXXXXX";
+    ScratchFolder() {
+        std::string pattern = std::filesystem::temp_directory_path() / "skyrend-test-XXXXXX";
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         path_ = pattern;
     }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-    ~DataFolder() {
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
 
     const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
 
     std::filesystem::path write(const std::filesystem::path& name, std::string_view content) const {
         auto file = path_ / name;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << content;
         return file;
+    }
+
+    std::string read(std::string_view name) const {
+        std::ostringstream bytes;
+        bytes << std::ifstream(path_ / name).rdbuf();
+        return bytes.str();
     }
 
 private:
