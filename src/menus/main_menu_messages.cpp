@@ -23,6 +23,7 @@ void MainMenuGUI::ShowVipBonusCoins() {
 }
 
 Routine MainMenuGUI::VipBonusCoinsCo() {
+    while (newUpdatePopup->isActive()) co_await nextFrame();  // the news would cover the message
     dailyBonusVipCoinsText->text = LocalizationManager::vipDailyCoinsBonusString;
     fadeDailyBonus(0);
     co_await seconds(kBonusSeconds);

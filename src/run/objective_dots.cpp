@@ -20,6 +20,7 @@ void ObjectiveDots::show(const Objectives& objectives) const {
         dot.color = i < done ? doneColor : pendingColor;
     }
     object().size.x = kPitch * count + kPadding;
+    object().position.x = rightEnd - object().size.x / 2;
     setActive(!objectives.empty());
 }
 

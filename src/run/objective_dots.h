@@ -13,6 +13,7 @@ class ObjectiveDots : public Component {
 public:
     std::array<Handle<Image>, kObjectiveKinds> objImages;
     Color pendingColor, doneColor;
+    float rightEnd = 0;
 
     /// Hides the pill when there are no objectives.
     void show(const Objectives& objectives) const;

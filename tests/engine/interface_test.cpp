@@ -75,6 +75,8 @@ TEST(Interface, TextWrapsThenShrinksThenIsCut) {
     const std::vector<Case> cases{
         {{"one two three\n", {70, 30}, 10, 5}, "one two|three|", 10, true},
         {{"あいう。えお", {30, 40}, 10, 5}, "あい|う。え|お|", 10, true},
+        {{"一二三四五六七。", {60, 30}, 10, 5}, "一二三四|五六七。|", 10, true},
+        {{"一二三，四五六七八。", {80, 30}, 10, 5}, "一二三，|四五六七八。|", 10, true},
         {{"unbroken", {64, 30}, 10, 5}, "unbroken|", 8, true},
         {{"far too long", {25, 6}, 10, 5}, "far …|", 5, false},
         {{"a<color=#FF0000>b</color>", {20, 12}, 10, 5, false, true}, "ab|", 10, true},

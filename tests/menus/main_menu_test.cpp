@@ -139,6 +139,16 @@ TEST(MainMenu, TheChristmasNewsComesInDecemberUntilItIsAnswered) {
     }
 }
 
+TEST(MainMenu, TheDailyBonusMessageWaitsForTheChristmasNews) {
+    GameDriver game{{.dailyBonus = true}};
+    game.clock().now += kUntilDecember;
+    game.restart();
+    game.wait(6);
+    game.tap("christmasNews/close");
+    game.wait(1.5F);
+    EXPECT_TRUE(game.isShown("dailyBonus"));
+}
+
 TEST(MainMenu, RegistersTheDeviceOnceAStartWhenThePlayerHasAnIdentity) {
     GameDriver game{seasonedPlayer(12)};
     EXPECT_TRUE(game.http().postsTo("getdeviceid.php").empty());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/label.h"
 #include "flow/plane.h"
 #include "flow/player_manager.h"
 #include "flow/save_manager.h"
@@ -7,6 +8,7 @@
 #include "lab/pilot/empty_sky.h"
 #include "lab/pilot/matches.h"
 #include "playfield/awards.h"
+#include "playfield/follow_icons.h"
 #include "playfield/spawner_manager.h"
 #include "run/in_game_gui.h"
 
@@ -19,6 +21,23 @@ GameSetup veteranWith(std::function<void(SaveState&)> change, int coins = 0) {
     setup.record = std::move(change);
     setup.coins = coins;
     return setup;
+}
+
+TEST(Display, TheEdgeIconsPassNoWordOrFigure) {
+    GameSetup setup = seasonedPlayer(98);
+    setup.record = [](SaveState& record) { record.shieldPlaneSelected = true; };
+    EmptySky game{setup};
+    const Engine& engine = game.engine();
+    const Vec2 corner = FollowIcons::clampToScreen(engine.screenSize(), engine.screenSize());
+    const Vec2 clear = engine.screenToInterface(corner) - FollowIcons::kIconSize / 2;
+    for (const char* screen : {"CareerDisplay", "Powers"}) {
+        forEachShown(*game.find(screen), [&](Object& object) {
+            const Label* label = object.get<Label>();
+            if (!label || label->text.empty()) return;
+            const Vec2 reach = glm::abs(object.worldPosition()) + object.rectSize() / 2.0F;
+            EXPECT_TRUE(reach.x <= clear.x && reach.y <= clear.y) << pathOf(object);
+        });
+    }
 }
 
 TEST(Display, AFastRunCountsRealSecondsAndKeepsItsSpeedThroughEveryInterruption) {

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kLineSpacing = 1.25F;
 constexpr float kFirstLineHeight = 1.1F;
+constexpr std::size_t kShortestLine = 4;
 
 using Glyphs = std::span<const Glyph>;
 
@@ -85,7 +86,20 @@ private:
             if (!fitsAcross(paragraph.first(end))) break;
             fitting = end;
         }
-        return fitting;
+        return paragraph.size() - fitting < kShortestLine ? breakBeforeScrap(paragraph, fitting) : fitting;
+    }
+
+    /// Text without spaces must not leave a character alone on its last line: its whole last phrase goes
+    /// there if it fits, or else a few characters more.
+    std::size_t breakBeforeScrap(Glyphs paragraph, std::size_t latest) const {
+        constexpr std::u32string_view kPhraseEnds = U" ，、。！";
+        std::size_t best = latest;
+        for (std::size_t end = latest; end >= kShortestLine && fitsAcross(paragraph.subspan(end)); --end) {
+            if (!mayBreakBetween(paragraph[end - 1].code, paragraph[end].code)) continue;
+            if (kPhraseEnds.find(paragraph[end - 1].code) != std::u32string_view::npos) return end;
+            if (paragraph.size() - best < kShortestLine) best = end;
+        }
+        return best;
     }
 
     std::size_t glyphsThatFit(Glyphs paragraph, int reserved) const {

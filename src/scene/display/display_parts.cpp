@@ -37,7 +37,8 @@ ThumbButton thumbButton(Object& parent, std::string name, float x, std::string g
     round.reach = 6;
 
     const Face badge{.fill = theme::kNavy, .radius = 12, .edge = kWhite, .outline = 1.5F};
-    Object& plate = panel(round.object(), "badge", centre(22, -24, 32, 22), {badge, badge}).object();
+    const float inwards = x < 0 ? 22 : -22;  // out of the edge icons' way
+    Object& plate = panel(round.object(), "badge", centre(inwards, -24, 32, 22), {badge, badge}).object();
     return {round, label(plate, "count", inset(3, 2, 3, 2), "0", kStrong)};
 }
 

@@ -14,6 +14,8 @@ using namespace ui;
 constexpr float kFirstRowY = -70;
 constexpr float kRowGap = 3;
 constexpr float kRowHeight = 22;
+/// The edge icons pass over this much of a plate's outer end, so it holds a glyph and no words.
+constexpr float kIconLane = 29;
 constexpr Themed<Color> kInk{kWhite, theme::kText.dark};
 
 Label& objectiveLabel(Object& parent, std::string name, Place place, TextStyle style) {
@@ -24,11 +26,11 @@ Label& objectiveLabel(Object& parent, std::string name, Place place, TextStyle s
 }
 
 ObjectiveOverlay::Row buildRow(Object& rows, std::size_t index) {
-    Object& row = group(rows, "row" + std::to_string(index), top(-94, 0, 148, kRowHeight));
+    Object& row = group(rows, "row" + std::to_string(index), top(-91, 0, 154, kRowHeight));
     auto& plate = row.add<Image>();
     row.add<Animator>().define(ObjectiveOverlay::kComplete, animations::bump(1.15F));
-    const Place words = inset(24, 2, 8, 2);
-    return {plate, icon(row, "clock", left(13, 0, 14, 14)),
+    const Place words = inset(kIconLane, 2, 8, 2);
+    return {plate, icon(row, "clock", left(15, 0, 14, 14)),
             objectiveLabel(row, "name", words, {.size = theme::kSmallSize, .align = Align::left}),
             objectiveLabel(row, "value", words,
                            {.size = theme::kSmallSize, .bold = true, .align = Align::right})};
@@ -43,7 +45,7 @@ ObjectiveOverlay& buildOverlay(Object& area, Object& column) {
     overlay.doneFace.fill = theme::kGoodText.light;
     for (std::size_t i = 0; i < overlay.rows.size(); ++i) overlay.rows[i] = buildRow(rows, i);
 
-    overlay.objIndicatorGo = objectiveDots(area, top(32, kFirstRowY, 0, 0));
+    overlay.objIndicatorGo = objectiveDots(area, top(58, kFirstRowY, 0, 0));
     Object& dots = overlay.objIndicatorGo->object();
     dots.add<Animator>().define(ObjectiveOverlay::kScale, animations::bump(1.4F));
     Look::of(area).enlist(InGameGUI::kIndicatorFace, *dots.get<Image>());
@@ -52,8 +54,9 @@ ObjectiveOverlay& buildOverlay(Object& area, Object& column) {
 
 void buildLevel(InGameGUI& gui, Object& area) {
     Look& look = Look::of(gui.object());
-    gui.levelbg = panel(area, "level", top(122, kFirstRowY, 92, kRowHeight), theme::chip());
-    gui.currentLevel = label(gui.levelbg->object(), "text", inset(6, 2, 6, 2), {},
+    gui.levelbg = panel(area, "level", top(115, kFirstRowY, 106, kRowHeight), theme::chip());
+    icon(gui.levelbg->object(), "flag", right(-16, 0, 14, 14));
+    gui.currentLevel = label(gui.levelbg->object(), "text", inset(8, 2, kIconLane, 2), {},
                              {.size = theme::kSmallSize, .bold = true, .color = kInk});
     look.enlist(InGameGUI::kLevelFace, *gui.levelbg);
     look.enlist(InGameGUI::kLevelColor, *gui.currentLevel);
@@ -62,12 +65,12 @@ void buildLevel(InGameGUI& gui, Object& area) {
 /// A card under an arrow that points up at the rows.
 Object& buildHint(Object& column) {
     const Face dark{.fill = theme::kNavy, .radius = 16, .edge = theme::kGold, .outline = 2};
-    Object& hint = group(column, "hint", top(-16, 0, 304, 120));
+    Object& hint = group(column, "hint", top(-16, 0, 304, 106));
     hint.add<Animator>().define(Animator::kOnShow, animations::popIn());
-    icon(hint, "back", top(-78, -14, 28, 28), Themed<Color>{theme::kNavy, theme::kGold}).object().rotation =
+    icon(hint, "back", top(-78, -10, 22, 22), Themed<Color>{theme::kNavy, theme::kGold}).object().rotation =
         90;
-    Object& card = panel(hint, "card", inset(0, 32, 0, 0), {dark, dark}).object();
-    objectiveLabel(card, "text", inset(16, 6, 16, 6), kStrong).text =
+    Object& card = panel(hint, "card", inset(0, 20, 0, 0), {dark, dark}).object();
+    objectiveLabel(card, "text", inset(12, 8, 12, 8), kStrong).text =
         LocalizationManager::objectiveOverlayPopupString;
     return hint;
 }

@@ -23,7 +23,9 @@ void buildJoystick(Object& controls) {
     auto& controller = controls.add<Controller>();
     Object& joystick = ui::group(controls, "joystick", ui::bottom(0, 104, kJoystickSide, kJoystickSide));
     joystick.setActive(false);
-    Object& base = ui::picture(joystick, "base", ui::fill(), "field/joystick-base").object();
+    // The base turns to face the finger; the ring's arrows stay upright.
+    ui::picture(joystick, "ring", ui::fill(), "field/joystick-base");
+    Object& base = ui::group(joystick, "base");
     base.add<RedControllerContainer>();
     Object& knob =
         ui::picture(base, "knob", ui::centre(0, 0, kKnobSide, kKnobSide), "field/joystick-knob").object();

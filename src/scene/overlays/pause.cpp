@@ -21,7 +21,7 @@ void buildHead(Gui& gui, Object& card) {
     ui::icon(head, "pause", ui::left(28, 0, 24, 24));
     ui::label(head, "title", ui::inset(52, 4, 100, 4), Texts::pauseText,
               {.size = theme::kTitleSize, .bold = true, .align = Align::left});
-    gui.objIndicatorGo = ui::objectiveDots(head, ui::right(-52, 0, 0, 0));
+    gui.objIndicatorGo = ui::objectiveDots(head, ui::right(-12, 0, 0, 0));
     Look::of(card).enlist(Gui::kTitleFace, plate);
     Look::of(card).enlist(Gui::kDotsFace, *gui.objIndicatorGo->object().get<Image>());
 }

@@ -18,13 +18,11 @@ Themed<Face> ring(const Themed<Color>& color) {
     return {painted(color.light), painted(color.dark)};
 }
 
-/// A well whose light look is changed to set off a strong text colour.
-Themed<Face> wellFor(Color fill, Color edge, Color ink) {
+/// A well whose light look is darkened to set off a strong text colour.
+Themed<Face> wellFor(Color fill) {
     Themed<Face> face = theme::well();
     face.light.fill = fill;
-    face.light.edge = edge;
-    face.light.outline = 1;
-    face.light.ink = ink;
+    face.light.ink = kWhite;
     return face;
 }
 
@@ -45,11 +43,11 @@ ObjectiveList& objectiveList(Object& parent, Place place) {
     auto& list = group(parent, "objectives", place).add<ObjectiveList>();
     const Face tickDone{.fill = kDoneGreen, .ink = theme::kNavy, .radius = kTickSize / 2};
     list.plain = {theme::well(), theme::kText, ring(theme::kMutedText)};
-    list.open = {
-        wellFor(kWhite, rgb(0xFFC4C0), theme::kNavy), {kOpenRed, theme::kText.dark}, ring(theme::kMutedText)};
-    list.done = {wellFor(rgb(0x0B2E1F), rgb(0x0B2E1F), kWhite),
-                 {kDoneGreen, theme::kGoodText.dark},
-                 {tickDone, tickDone}};
+    // Pure red reads at 4.5 to 1 only on a face that is nearly black.
+    list.open = {wellFor(rgb(0x0B1220)),
+                 {kOpenRed, theme::kText.dark},
+                 ring({theme::kMutedText.dark, theme::kMutedText.dark})};
+    list.done = {wellFor(rgb(0x0B2E1F)), {kDoneGreen, theme::kGoodText.dark}, {tickDone, tickDone}};
     for (std::size_t i = 0; i < list.rows.size(); ++i) list.rows[i] = buildRow(list.object(), i);
     return list;
 }
@@ -59,6 +57,7 @@ ObjectiveDots& objectiveDots(Object& parent, Place place) {
     Object& pill = panel(parent, "objectiveDots", place, theme::chip()).object();
     pill.setActive(false);
     auto& dots = pill.add<ObjectiveDots>();
+    dots.rightEnd = place.position.x;
     dots.pendingColor = rgb(0xB4C4DE);
     dots.doneColor = rgb(0x3BE57C);
     for (auto& dot : dots.objImages) {

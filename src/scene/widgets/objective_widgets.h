@@ -10,7 +10,7 @@ namespace skyrend::ui {
 /// two lines). The rows' labels are named "objective0" to "objective4".
 ObjectiveList& objectiveList(Object& parent, Place place);
 
-/// A pill 20 units high, which sets its own width (at most 80); named "objectiveDots".
+/// A pill 20 units high, which grows leftwards from the place (to 80 at most); named "objectiveDots".
 ObjectiveDots& objectiveDots(Object& parent, Place place);
 
 }  // namespace skyrend::ui
