@@ -13,7 +13,6 @@
 namespace skyrend::lab {
 namespace {
 
-constexpr int kFreePlayLevel = 101;
 constexpr std::size_t kMissiles = 30;
 constexpr std::size_t kBullets = 200;
 constexpr float kMissileDistance = 9;

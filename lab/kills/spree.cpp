@@ -13,7 +13,6 @@ namespace {
 
 using platform::PreferenceValues;
 
-constexpr int kFreePlay = 101;
 constexpr int kPurse = 1'000'000;
 constexpr int kRuns = 2;
 constexpr float kSecondsOfEffort = 15;
@@ -51,7 +50,7 @@ bool rose(std::string_view key, const PreferenceValues& before, const Preference
 
 void playSpree(std::uint64_t seed, const std::filesystem::path& dataFolder,
                std::function<void(Engine&, float)> runFrame) {
-    GameSetup setup = seasonedPlayer(kFreePlay, seed);
+    GameSetup setup = seasonedPlayer(kFreePlayLevel, seed);
     setup.coins = kPurse;
     setup.dailyBonus = true;
     setup.dataFolder = dataFolder;

@@ -11,8 +11,7 @@ namespace skyrend::lab {
 struct EmptySky : GameDriver {
     /// A player who has won every level.
     static GameSetup veteran(std::string plane = {}) {
-        constexpr int kFreePlay = 101;
-        GameSetup setup = seasonedPlayer(kFreePlay);
+        GameSetup setup = seasonedPlayer(kFreePlayLevel);
         setup.plane = std::move(plane);
         return setup;
     }

@@ -24,6 +24,10 @@ bool isLevelUpOffered() {
     return panel && panel->isShown();
 }
 
+bool isInterrupted() {
+    return isDown() || isLevelUpOffered();
+}
+
 /// Times a run from its making.
 class Logbook {
 public:
@@ -47,8 +51,7 @@ Sortie flyStraight(const GameSetup& setup, float limit) {
     GameDriver game{setup};
     takeOff(game);
     const Logbook logbook{game};
-    while (game.waitUntil([] { return isDown() || isLevelUpOffered(); }, limit - logbook.seconds()) &&
-           !isDown()) {
+    while (game.waitUntil(isInterrupted, limit - logbook.seconds()) && !isDown()) {
         tapWhenReady(game, kPlayOn);
     }
     return logbook.entry();
@@ -59,8 +62,7 @@ Sortie survive(const GameSetup& setup, GameMode mode, PilotSkill skill, float li
     takeOff(game, mode);
     const Logbook logbook{game};
     Pilot pilot{game, skill};
-    while (pilot.flyUntil([] { return isDown() || isLevelUpOffered(); }, limit - logbook.seconds()) &&
-           !isDown()) {
+    while (pilot.flyUntil(isInterrupted, limit - logbook.seconds()) && !isDown()) {
         tapWhenReady(game, kPlayOn);
     }
     return logbook.entry();
@@ -71,7 +73,7 @@ Sortie attemptLevel(const GameSetup& setup, PilotSkill skill, float limit) {
     const int coinsBefore = game.coins();
     takeOff(game);
     const Logbook logbook{game};
-    Pilot{game, skill}.flyUntil([] { return isDown() || isLevelUpOffered(); }, limit);
+    Pilot{game, skill}.flyUntil(isInterrupted, limit);
     Sortie sortie = logbook.entry();
 
     // A pilot who is out of time leaves the plane to the missiles, and the clock can still win after a death.

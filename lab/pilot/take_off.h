@@ -5,6 +5,9 @@
 
 namespace skyrend::lab {
 
+/// The level of a player who has won the whole career.
+inline constexpr int kFreePlayLevel = 101;
+
 /// A player at that level who is past the tutorial and the hints, and owns flares once the level has them.
 GameSetup seasonedPlayer(int level, std::uint64_t seed = 1);
 

@@ -10,11 +10,10 @@
 namespace skyrend::lab {
 namespace {
 
-constexpr int kLevel = 101;
 constexpr Vec2 kUpAndRight{90, -100};
 
 GameDriver& startFlying(Tour& tour) {
-    GameDriver& game = tour.start(seasonedPlayer(kLevel));
+    GameDriver& game = tour.start(seasonedPlayer(kFreePlayLevel));
     takeOffIntoEmptySky(game);
     return game;
 }

@@ -9,7 +9,7 @@ namespace {
 constexpr int kLevelWithFourGoals = 92;
 
 void walkBriefings(Tour& tour) {
-    for (const int level : {1, kLevelWithFourGoals, 101}) {
+    for (const int level : {1, kLevelWithFourGoals, kFreePlayLevel}) {
         GameDriver& game = tour.start(seasonedPlayer(level));
         game.tap("MainMenu/play");
         if (level == kLevelWithFourGoals) tapWhenReady(game, "Briefing/proMode");
@@ -55,22 +55,11 @@ void walkPauseAndOffers(Tour& tour) {
     tour.shoot("continue-no-coins");
 }
 
-void walkChristmasTips(Tour& tour) {
-    GameDriver& game = tour.start(seasonedPlayer(2));
-    takeOffForChristmas(game);
-    tapWhenReady(game, "ChristmasDisplay/pause");
-    tapWhenReady(game, "Pause/tutorial");
-    tour.shoot("pause-christmas-tip-1");
-    game.tap("christmasTips/next");
-    tour.shoot("pause-christmas-tip-2");
-}
-
 }  // namespace
 
 void tourOverlays(Tour& tour) {
     walkBriefings(tour);
     walkPauseAndOffers(tour);
-    walkChristmasTips(tour);
 }
 
 }  // namespace skyrend::lab

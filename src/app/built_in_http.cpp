@@ -37,7 +37,9 @@ std::shared_ptr<const HttpReply> BuiltInHttp::post(const std::string& url, const
     try {
         return deliverNextPoll(answer(url, form));
     } catch (const std::exception& error) {
-        platform::warn(fmt::format("the built-in service failed: {}", error.what()));
+        if (std::exchange(lastFault_, error.what()) != error.what()) {
+            platform::warn("the built-in service failed: " + lastFault_);
+        }
         return deliverNextPoll({.done = true, .error = error.what()});
     }
 }

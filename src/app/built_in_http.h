@@ -49,6 +49,7 @@ private:
     const platform::Clock& clock_;
     Options options_;
     std::unique_ptr<server::Service> service_;
+    std::string lastFault_;  ///< so that a full disk is reported once, not at every post
     std::vector<std::pair<std::shared_ptr<platform::HttpReply>, platform::HttpReply>> undelivered_;
 };
 

@@ -6,10 +6,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/sdl/window.h"
+
 namespace skyrend {
 namespace {
 
-constexpr platform::PixelSize kSmallest{180, 320};
+constexpr platform::PixelSize kSmallest = platform::Window::kSmallest;
 constexpr int kLargestSide = 8192;
 
 platform::PixelSize parseSize(const std::string& text) {

@@ -22,8 +22,7 @@ bool isIPhoneXOrLater(const Engine& engine) {
 }
 
 float notchDrop(const Engine& engine) {
-    constexpr float kDrop = 24;
-    return isIPhoneX(engine) ? kDrop : 0;
+    return isIPhoneX(engine) ? kNotch : 0;
 }
 
 void placeForIPhoneX(const Engine& engine, std::initializer_list<TallPlace> places) {

@@ -19,7 +19,8 @@ WebRequest probe(const Engine& engine) {
 
 std::string maskId(std::string_view id) {
     constexpr std::size_t kShownAtEachEnd = 2;
-    const std::size_t shown = id.size() > 3 * kShownAtEachEnd ? kShownAtEachEnd : 0;
+    constexpr std::size_t kShortestPartlyShown = 10;  // the ends of "USERID42" would give all of it away
+    const std::size_t shown = id.size() >= kShortestPartlyShown ? kShownAtEachEnd : 0;
     std::string masked{id};
     masked.replace(shown, id.size() - 2 * shown, id.size() - 2 * shown, '*');
     return masked;

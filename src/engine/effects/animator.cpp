@@ -33,6 +33,10 @@ void Animator::finish() {
     if (playing_) std::exchange(playing_, nullptr)->pose(object(), 1);
 }
 
+void playOnShow(Object& object, Animation animation) {
+    object.add<Animator>().define(Animator::kOnShow, std::move(animation));
+}
+
 namespace animations {
 
 Animation fadeIn(float duration) {

@@ -37,6 +37,9 @@ private:
     float elapsed_ = 0;
 };
 
+/// Gives the object an Animator with this as its entrance.
+void playOnShow(Object& object, Animation animation);
+
 namespace animations {
 
 Animation fadeIn(float duration = 0.18F);

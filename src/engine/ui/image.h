@@ -20,7 +20,7 @@ public:
     Color color = kWhite;   ///< multiplies the face
     bool takesInk = false;  ///< an icon: tinted with the ink of the face beneath it
 
-    /// Shows a downloaded picture in place of the face; nothing brings the face back.
+    /// Shows a downloaded picture in place of the face, or the face again when given none.
     void setPhoto(std::shared_ptr<const platform::Bitmap> photo);
     void draw(Painter& painter, DrawContext& context) override;
 

@@ -3,11 +3,10 @@
 #include <functional>
 
 #include "engine/core/object.h"
+#include "engine/ui/axis.h"
 #include "engine/ui/pointer_target.h"
 
 namespace skyrend {
-
-enum class Axis { horizontal, vertical };
 
 /// A clipped window on a larger content object, which follows a drag, coasts, and springs back from its ends.
 class ScrollView : public PointerTarget {
@@ -38,7 +37,7 @@ private:
     void onHide() override { dragging_ = false; }
     void onUpdate() override;
 
-    int along() const { return axis == Axis::horizontal ? 0 : 1; }
+    int along() const { return componentOf(axis); }
     float withinEnds(float position) const;
 
     bool dragging_ = false;

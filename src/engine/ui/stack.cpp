@@ -3,7 +3,7 @@
 namespace skyrend {
 
 bool Stack::arrange() const {
-    const int along = axis_ == Axis::horizontal ? 0 : 1;
+    const int along = componentOf(axis_);
     const float onward = axis_ == Axis::horizontal ? 1 : -1;
     bool filled = false;
     float length = padding_;

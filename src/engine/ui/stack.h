@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/axis.h"
 
 namespace skyrend {
 

@@ -11,7 +11,6 @@ namespace skyrend::platform {
 namespace {
 
 constexpr PixelSize kProportions{9, 16};
-constexpr PixelSize kSmallestWindow{180, 320};
 constexpr int kUsualDisplayHeight = 1080;
 constexpr double kShareOfDisplay = 0.9;  // leaves room for the title bar
 
@@ -68,7 +67,7 @@ Window::Window(const std::string& title, std::optional<PixelSize> screenSize) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     state_ = std::make_unique<State>(title, screenSize);
-    SDL_SetWindowMinimumSize(state_->window.get(), kSmallestWindow.width, kSmallestWindow.height);
+    SDL_SetWindowMinimumSize(state_->window.get(), kSmallest.width, kSmallest.height);
     SDL_ShowWindow(state_->window.get());
 }
 

@@ -15,6 +15,8 @@ class Input;
 /// The game's portrait window: what is drawn in it and what the player does in it.
 class Window {
 public:
+    static constexpr PixelSize kSmallest{180, 320};
+
     /// Without a size, it is as tall as suits the display. Throws std::runtime_error if there is no display.
     Window(const std::string& title, std::optional<PixelSize> screenSize);
     ~Window();

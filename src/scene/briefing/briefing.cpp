@@ -24,7 +24,7 @@ constexpr float kInnerWidth = 304;
 Gui& buildScreen(Engine& engine, std::string name) {
     Object& screen = ui::screen(engine.interface(), std::move(name));
     auto& gui = screen.add<Gui>();
-    screen.add<Animator>().define(Animator::kOnShow, animations::fadeIn());
+    playOnShow(screen, animations::fadeIn());
 
     const ui::ActionBar bar =
         ui::actionBar(screen, ui::call(gui, &Gui::OnHomeButtonClick), ui::call(gui, &Gui::OnPlayButtonClick),

@@ -50,7 +50,7 @@ void buildTile(Object& card, Gui& gui, const Offer& offer) {
     ui::planeIcon(tile, "plane", ui::top(0, -56, 84, 84)).showChristmasPlane(offer.planeId);
     if (offer.power) buildBadge(tile, "power", -32, theme::kCareer, offer.power);
     Object& tick = buildBadge(tile, "tick", 32, theme::kGold, "check");
-    tick.add<Animator>().define(Animator::kOnShow, animations::popIn());
+    playOnShow(tick, animations::popIn());
 
     gui.tiles.at(offer.planeId) = {
         button.image(), ui::label(tile, "caption", ui::bottom(0, 20, kTile.x - 8, 20), "", ui::kStrong),

@@ -23,16 +23,14 @@ constexpr ui::Place kCounter = ui::centre(0, -kCountersDrop, 96, 40);
 Object& buildHint(Object& screen) {
     constexpr float kSway = 56;
     Object& hint = ui::panel(screen, "dragHint", ui::centre(0, -48, 248, 112), theme::panel()).object();
-    hint.add<Animator>().define(Animator::kOnShow, animations::popIn());
+    playOnShow(hint, animations::popIn());
     ui::icon(hint, "left", ui::top(-96, -36, 24, 24), theme::kGoldText);
     ui::icon(hint, "right", ui::top(96, -36, 24, 24), theme::kGoldText);
     const auto sway = [](Object& hand, float progress) {
         hand.position.x = kSway * std::sin(progress * 2 * std::numbers::pi_v<float>);
     };
-    ui::icon(hint, "drag", ui::top(0, -40, 56, 56))
-        .object()
-        .add<Animator>()
-        .define(Animator::kOnShow, {.duration = 1.5F, .pose = sway, .loops = true});
+    playOnShow(ui::icon(hint, "drag", ui::top(0, -40, 56, 56)).object(),
+               {.duration = 1.5F, .pose = sway, .loops = true});
     ui::label(hint, "text", ui::bottom(0, 24, 224, 28), LocalizationManager::dragToPlayString, ui::kHeading);
     return hint;
 }

@@ -26,9 +26,8 @@ void buildTopBar(Object& page, Gui& gui) {
 
 void buildScore(Object& page, Gui& gui) {
     Object& card = ui::panel(page, "scoreCard", ui::top(0, -144, kCardWidth, 104)).object();
-    christmas::banner(card, ui::top(0, 0, 232, 48), Texts::GameOverTextString)
-        .add<Animator>()
-        .define(Animator::kOnShow, animations::popIn());
+    playOnShow(christmas::banner(card, ui::top(0, 0, 232, 48), Texts::GameOverTextString),
+               animations::popIn());
     ui::label(card, "caption", ui::bottom(-80, 62, 136, 16), Texts::ScoreString, ui::kNote);
     gui.scoreText = ui::label(card, "score", ui::bottom(-80, 34, 136, 44), "",
                               {.size = 36, .bold = true, .color = theme::kGoldText});

@@ -17,7 +17,7 @@ constexpr float kSnowShape = 28.0F / 240;
 
 Object& screen(Engine& engine, std::string name) {
     Object& root = ui::screen(engine.interface(), std::move(name), Look::Rule::alwaysDark);
-    root.add<Animator>().define(Animator::kOnShow, animations::fadeIn());
+    playOnShow(root, animations::fadeIn());
     return root;
 }
 

@@ -35,15 +35,12 @@ void addInfo(BoardPanel& board, Action retry) {
 void addAward(BoardPanel& board, Action claim) {
     Object& award = group(board.object(), "award");
     award.setActive(false);
-    award.add<Animator>().define(Animator::kOnShow, animations::popIn());
+    playOnShow(award, animations::popIn());
     board.rewardGo = award;
 
     // The trophy takes whatever height the words and the button leave.
     Object& stage = group(award, "stage", inset(16, 8, 16, 184));
-    panel(stage, "rays", fill(), theme::picture("art/rays", {theme::kGold, theme::kGold}))
-        .object()
-        .add<Animator>()
-        .define(Animator::kOnShow, animations::spin(kSecondsPerTurnOfRays));
+    rays(stage, fill(), {theme::kGold, theme::kGold}, kSecondsPerTurnOfRays);
     board.rankImg = panel(stage, "trophy", {.stretch = {0.76F, 0.76F}}, theme::picture("art/trophy"));
 
     board.placeText = outsideText(award, "place", bottom(0, 168, kTextWidth, 32), kTitle);
@@ -84,7 +81,7 @@ RewardNotice& rewardNotice(Object& parent) {
     face.light.shadow = face.dark.shadow = 8;
     Object& card = panel(parent, "rewardPopup", top(0, -88, 328, 56), face).object();
     card.setActive(false);
-    card.add<Animator>().define(Animator::kOnShow, animations::popIn());
+    playOnShow(card, animations::popIn());
     picture(card, "picture", left(36, 0, 48, 48), "art/coins-pile");
     auto& notice = card.add<RewardNotice>();
     notice.rewardText = label(card, "message", inset(68, 4, 16, 4), "", kHeading);

@@ -31,7 +31,7 @@ struct Frame {
 };
 
 ui::Place cardPlace(const Engine& engine) {
-    return ui::inset(16, 116, 16, isIPhoneX(engine) ? 128 + kNotch : 128);
+    return ui::inset(16, 116, 16, 128 + notchDrop(engine));
 }
 
 void buildTabs(Screen& gui, const Frame& frame) {
@@ -69,7 +69,7 @@ void buildBars(Screen& gui, const Frame& frame) {
 
 void buildPage(Screen& gui, const Frame& frame) {
     Object& screen = gui.object();
-    screen.add<Animator>().define(Animator::kOnShow, animations::fadeIn());
+    playOnShow(screen, animations::fadeIn());
     ui::backdrop(screen, theme::page());
     gui.page = ui::group(screen, "page");
     buildBars(gui, frame);

@@ -77,7 +77,7 @@ InGameGUI::MatchPanel buildMatchPanel(InGameGUI& gui, std::string name) {
 
     Object& warning =
         panel(root, "quitWarning", top(120, -88, 96, 48), theme::plate(theme::kSurvival)).object();
-    warning.add<Animator>().define(Animator::kOnShow, animations::popIn());
+    playOnShow(warning, animations::popIn());
     label(warning, "text", fill(4), Texts::areYouSureString, kStrong);
     return {root, clock, warning};
 }

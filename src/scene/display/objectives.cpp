@@ -66,7 +66,7 @@ void buildLevel(InGameGUI& gui, Object& area) {
 Object& buildHint(Object& column) {
     const Face dark{.fill = theme::kNavy, .radius = 16, .edge = theme::kGold, .outline = 2};
     Object& hint = group(column, "hint", top(-16, 0, 304, 106));
-    hint.add<Animator>().define(Animator::kOnShow, animations::popIn());
+    playOnShow(hint, animations::popIn());
     icon(hint, "back", top(-78, -10, 22, 22), Themed<Color>{theme::kNavy, theme::kGold}).object().rotation =
         90;
     Object& card = panel(hint, "card", inset(0, 20, 0, 0), {dark, dark}).object();

@@ -43,12 +43,9 @@ void buildScenery(Gui& gui) {
     Object& screen = gui.object();
     // Of a taller screen's extra height, the title leaves most beneath it.
     Object& title = ui::group(screen, "title", {.anchor = {0, 0.3F}, .position = {0, -192}});
-    ui::panel(title, "rays", ui::centre(0, 168, 380, 380), theme::picture("art/rays", kRaysTint))
-        .object()
-        .add<Animator>()
-        .define(Animator::kOnShow, animations::spin(kSecondsPerTurn));
+    ui::rays(title, ui::centre(0, 168, 380, 380), kRaysTint, kSecondsPerTurn);
     gui.Logo = ui::picture(title, "logo", ui::centre(0, 172, 290, 116), Texts::titlePicture(false));
-    gui.Logo->object().add<Animator>().define(Animator::kOnShow, swaying());
+    playOnShow(gui.Logo->object(), swaying());
     ui::panel(screen, "clouds", ui::bottom(0, 79, 364, 162), theme::picture("art/cloud-bank", kCloudTint));
 }
 
@@ -157,7 +154,7 @@ void buildFooter(Gui& gui) {
 MainMenuGUI& buildMainMenu(Engine& engine) {
     Object& screen = ui::screen(engine.interface(), "MainMenu");
     auto& gui = screen.add<Gui>();
-    screen.add<Animator>().define(Animator::kOnShow, animations::fadeIn());
+    playOnShow(screen, animations::fadeIn());
 
     buildScenery(gui);
     buildTopBar(gui);

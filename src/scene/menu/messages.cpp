@@ -15,7 +15,7 @@ void buildDailyBonus(Gui& gui) {
     gui.dailyBonusBG = ui::panel(gui.object(), "dailyBonus", ui::centre(-10, 78, 212, 48), theme::chip());
     Object& message = gui.dailyBonusBG->object();
     message.setActive(false);
-    message.add<Animator>().define(Animator::kOnShow, animations::popIn());
+    playOnShow(message, animations::popIn());
     ui::picture(message, "picture", ui::left(30, 2, 44, 44), "art/coins-small");
     gui.dailyBonusVipCoinsText = ui::label(message, "message", ui::inset(54, 4, 14, 4), "", ui::kStrong);
     gui.dailyBonusShownColor = theme::kGold;

@@ -28,7 +28,7 @@ std::vector<Color> titleTextColors() {
 
 void buildVerdict(MatchResults& results, Object& page) {
     Object& verdict = group(page, "verdict", centre(0, 226, 328, 56));
-    verdict.add<Animator>().define(Animator::kOnShow, animations::popIn());
+    playOnShow(verdict, animations::popIn());
     results.titleText = label(verdict, "title", centre(0, 0, 200, 44), {}, {.size = 32, .bold = true});
     results.titleTextColors = titleTextColors();
     results.wonArt = group(verdict, "won");

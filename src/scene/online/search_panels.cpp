@@ -19,7 +19,7 @@ constexpr TextStyle kFound{.bold = true, .color = theme::kGoodText};
 Object& buildCover(MatchLobby& lobby) {
     Object& cover = group(lobby.object(), "search");
     cover.setActive(false);
-    cover.add<Animator>().define(Animator::kOnShow, animations::fadeIn());
+    playOnShow(cover, animations::fadeIn());
     cover.add<PointerTarget>();
     Look& look = Look::of(cover);
     look.bind(cover.add<Image>(), theme::page());
@@ -101,7 +101,7 @@ void buildSearchPanel(DuelsPregame& lobby) {
 
     Object& match = group(cover, "match");
     Object& card = panel(match, "duelists", centre(0, 48, 328, 400)).object();
-    card.add<Animator>().define(Animator::kOnShow, animations::popIn());
+    playOnShow(card, animations::popIn());
     picture(card, "art", top(0, -72, 112, 112), "art/mode-duels");
     lobby.onMatchGo = match;
     lobby.competitors = {duelist(card, "player", centre(-88, -16, 128, 136)),

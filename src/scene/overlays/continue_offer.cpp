@@ -33,8 +33,7 @@ Label& figure(Object& slot) {
 void buildBackdrop(Object& screen) {
     ui::backdrop(screen, {{.fill = rgb(0x4DB4F7)}, theme::page().dark});
     const Themed<Color> glow{kWhite.withAlpha(0.6F), theme::kCareer.withAlpha(0.4F)};
-    Image& rays = ui::panel(screen, "rays", ui::centre(0, 40, 880, 880), theme::picture("art/rays", glow));
-    rays.object().add<Animator>().define(Animator::kOnShow, animations::spin(40));
+    ui::rays(screen, ui::centre(0, 40, 880, 880), glow, 40);
 }
 
 void buildTopBar(Gui& gui) {
@@ -117,7 +116,7 @@ void buildPanel(Gui& gui, std::size_t offer, const PanelTexts& texts) {
     Object& card = face.object();
     card.setActive(false);
     card.add<Stack>(Axis::vertical, 8, 16);
-    card.add<Animator>().define(Animator::kOnShow, animations::popIn());
+    playOnShow(card, animations::popIn());
     gui.panels.at(offer) = card;
 
     ui::picture(card, "picture", ui::centre(0, 0, 112, 112), "art/extra-life");
@@ -153,7 +152,7 @@ void buildNoCoinsPopup(Gui& gui) {
 OneMoreChanceGUI& buildContinueOffer(Engine& engine) {
     Object& screen = ui::screen(engine.interface(), "ContinueOffer", Look::Rule::darkAtChristmasToo);
     auto& gui = screen.add<Gui>();
-    screen.add<Animator>().define(Animator::kOnShow, animations::fadeIn());
+    playOnShow(screen, animations::fadeIn());
     buildBackdrop(screen);
     buildTopBar(gui);
     buildPanel(gui, 0,

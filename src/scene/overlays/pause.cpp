@@ -86,12 +86,12 @@ void buildChristmasTips(Gui& gui) {
 PauseGUI& buildPause(Engine& engine) {
     Object& screen = ui::screen(engine.interface(), "Pause", Look::Rule::darkAtChristmasToo);
     auto& gui = screen.add<Gui>();
-    screen.add<Animator>().define(Animator::kOnShow, animations::fadeIn());
+    playOnShow(screen, animations::fadeIn());
     ui::backdrop(screen, theme::scrim());
 
     Object& card = ui::panel(screen, "card", ui::centre(0, 0, kCardWidth, 0)).object();
     card.add<Stack>(Axis::vertical, 16, 16);
-    card.add<Animator>().define(Animator::kOnShow, animations::popIn());
+    playOnShow(card, animations::popIn());
     buildHead(gui, card);
     gui.missionsText = ui::objectiveList(card, ui::centre(0, 0, kInnerWidth, 0));
     gui.illustration = ui::picture(card, "illustration", ui::centre(0, 0, 128, 128), "art/mode-career");

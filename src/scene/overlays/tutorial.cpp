@@ -95,7 +95,7 @@ void buildButtons(Gui& gui) {
 TutorialGUI& buildTutorial(Engine& engine) {
     Object& screen = ui::screen(engine.interface(), "Tutorial", Look::Rule::darkAtChristmasToo);
     auto& gui = screen.add<Gui>();
-    screen.add<Animator>().define(Animator::kOnShow, animations::fadeIn());
+    playOnShow(screen, animations::fadeIn());
     ui::backdrop(screen, theme::page());
     ui::button(screen, "home", ui::centre(-142, 284, 44, 40), {.icon = "home"},
                ui::call(gui, &Gui::onHomeButtonClick));

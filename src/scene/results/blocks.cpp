@@ -123,7 +123,7 @@ void buildReward(Object& card, Gui& gui) {
     gui.happyHoursBonusText =
         ui::label(card, "happyHours", ui::centre(0, 0, kBlockWidth, 18), Texts::receivedHHCoinsString,
                   {.bold = true, .color = theme::kGoldText});
-    gui.happyHoursBonusText->object().add<Animator>().define(Animator::kOnShow, animations::bump());
+    playOnShow(gui.happyHoursBonusText->object(), animations::bump());
 }
 
 }  // namespace skyrend::results

@@ -24,14 +24,13 @@ void springIn(Object& object, float delay) {
         actor.opacity = std::min(share * 8, 1.0F);
         actor.scale = 1 - 0.8F * (1 - share) * (1 - share) * std::cos(share * 9);
     };
-    object.add<Animator>().define(Animator::kOnShow, {.duration = duration, .pose = pose});
+    playOnShow(object, {.duration = duration, .pose = pose});
 }
 
 Object& buildTrophy(Object& column) {
     Object& emblem = buildEmblem(column, "winEmblem");
-    Image& rays = ui::picture(emblem, "rays", ui::centre(0, -8, 440, 440), "art/rays");
-    rays.color = theme::kGold.withAlpha(0.7F);
-    rays.object().add<Animator>().define(Animator::kOnShow, animations::spin(24));
+    constexpr Color kGlow = theme::kGold.withAlpha(0.7F);
+    ui::rays(emblem, ui::centre(0, -8, 440, 440), {kGlow, kGlow}, 24);
     springIn(ui::picture(emblem, "trophy", ui::centre(0, 2, 104, 104), "art/trophy").object(), 0.05F);
 
     struct Star {

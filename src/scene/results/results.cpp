@@ -51,7 +51,7 @@ ui::ActionBar buildActions(Object& screen, Gui& gui) {
 void buildTitle(Object& column, Gui& gui) {
     Image& plate =
         ui::panel(column, "titlePlate", ui::centre(0, 0, kCardWidth, 52), {kTitleGround, kTitleGround});
-    plate.object().add<Animator>().define(Animator::kOnShow, animations::popIn());
+    playOnShow(plate.object(), animations::popIn());
     Look& look = Look::of(column);
     look.enlist(Gui::kTitleFace, plate);
     look.define(Gui::kWinColor, Themed<Color>{theme::kGoodText.dark, theme::kGoodText.dark});
@@ -86,7 +86,7 @@ void buildRewardPopup(Object& screen, Gui& gui) {
 GameOverGUI& buildResults(Engine& engine) {
     Object& screen = ui::screen(engine.interface(), "Results");
     auto& gui = screen.add<Gui>(engine);
-    screen.add<Animator>().define(Animator::kOnShow, animations::fadeIn());
+    playOnShow(screen, animations::fadeIn());
     ui::backdrop(screen, theme::scrim());
     gui.celebration = results::buildConfetti(screen);
 

@@ -26,7 +26,7 @@ void direct(Object& actor, Script script) {
     const auto pose = [script = std::move(script)](Object& object, float progress) {
         script(object, progress * ClipPlayer::kSeconds);
     };
-    actor.add<Animator>().define(Animator::kOnShow, {.duration = ClipPlayer::kSeconds, .pose = pose});
+    playOnShow(actor, {.duration = ClipPlayer::kSeconds, .pose = pose});
 }
 
 Vec2 courseAt(float seconds) {
@@ -49,9 +49,8 @@ float popAfter(float start, float seconds) {
 }
 
 void addSky(Object& stage) {
-    Image& rays = ui::picture(stage, "rays", ui::centre(0, 40, 720, 720), "art/rays");
-    rays.color = kWhite.withAlpha(0.22F);
-    rays.object().add<Animator>().define(Animator::kOnShow, animations::spin(30));
+    constexpr Color kGlow = kWhite.withAlpha(0.22F);
+    ui::rays(stage, ui::centre(0, 40, 720, 720), {kGlow, kGlow}, 30);
 
     struct Cloud {
         const char* picture;

@@ -48,7 +48,7 @@ void buildVideoTile(Object& card) {
 
 void buildCard(CoinsGUI& gui) {
     Object& card = ui::panel(gui.object(), "card", ui::centre(0, 4, 320, 400)).object();
-    card.add<Animator>().define(Animator::kOnShow, animations::popIn());
+    playOnShow(card, animations::popIn());
     goldenRays(card, ui::top(0, -148, 272, 272));
     ui::picture(card, "chest", ui::top(0, -148, 176, 176), "art/coins-chest");
 

@@ -35,7 +35,7 @@ void glide(Object& object, Vec2 way, float duration) {
     const auto pose = [from = object.position, way](Object& moved, float progress) {
         moved.position = from + way * progress;
     };
-    object.add<Animator>().define(Animator::kOnShow, {duration, pose});
+    playOnShow(object, {duration, pose});
 }
 
 void addContrail(Object& chase, Vec2 from, float length) {
@@ -60,7 +60,7 @@ void buildLogo(Object& splash) {
     const Themed<Face> title{{.picture = LocalizationManager::titlePicture(false)},
                              {.picture = LocalizationManager::titlePicture(true)}};
     Image& logo = ui::panel(splash, "logo", ui::centre(kLogoCentre.x, kLogoCentre.y, 290, 116), title);
-    logo.object().add<Animator>().define(Animator::kOnShow, animations::popIn());
+    playOnShow(logo.object(), animations::popIn());
 }
 
 void buildVersion(Object& splash) {
@@ -77,9 +77,7 @@ void buildSplash(Engine& engine) {
     const float duration = splash.add<loadScene>(buildMainScene).delay;
 
     ui::backdrop(splash, {{.fill = kSky.light}, {.fill = kSky.dark}});
-    Image& rays = ui::panel(splash, "rays", ui::centre(kLogoCentre.x, kLogoCentre.y, 520, 520),
-                            theme::picture("art/rays", kRaysTint));
-    rays.object().add<Animator>().define(Animator::kOnShow, animations::spin(kSecondsPerTurnOfRays));
+    ui::rays(splash, ui::centre(kLogoCentre.x, kLogoCentre.y, 520, 520), kRaysTint, kSecondsPerTurnOfRays);
     for (const Cloud& cloud : kClouds) {
         Image& image = ui::panel(splash, "cloud", cloud.place, theme::picture(cloud.picture, kCloudTint));
         glide(image.object(), {-cloud.place.size.x / 8, 0}, duration);  // the larger, the nearer

@@ -22,11 +22,11 @@ Label& messageOn(Object& card, std::string message) {
 Popup popup(Object& parent, std::string name, Vec2 size, std::string title) {
     Object& root = group(parent, std::move(name));
     root.setActive(false);
-    root.add<Animator>().define(Animator::kOnShow, animations::fadeIn());
+    playOnShow(root, animations::fadeIn());
     backdrop(root, theme::scrim());
 
     Image& card = panel(root, "card", centre(0, 0, size.x, size.y));
-    card.object().add<Animator>().define(Animator::kOnShow, animations::popIn());
+    playOnShow(card.object(), animations::popIn());
     return {root, card,
             label(card.object(), "title", top(0, -32, size.x - 32, 40), std::move(title),
                   {.size = theme::kHeadingSize, .bold = true, .color = theme::kText})};

@@ -90,6 +90,11 @@ Image& spinner(Object& parent, std::string name, Place place) {
     return ring;
 }
 
+void rays(Object& parent, Place place, const Themed<Color>& tint, float secondsPerTurn) {
+    playOnShow(panel(parent, "rays", place, theme::picture("art/rays", tint)).object(),
+               animations::spin(secondsPerTurn));
+}
+
 Label& label(Object& parent, std::string name, Place place, std::string text, const TextStyle& style) {
     auto& label = group(parent, std::move(name), place).add<Label>();
     label.text = std::move(text);

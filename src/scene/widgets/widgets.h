@@ -40,6 +40,8 @@ Image& picture(Object& parent, std::string name, Place place, std::string pictur
 Image& icon(Object& parent, const std::string& glyph, Place place, std::optional<Themed<Color>> color = {});
 /// The ring that turns while something loads.
 Image& spinner(Object& parent, std::string name, Place place);
+/// Rays of light that turn without end, named "rays".
+void rays(Object& parent, Place place, const Themed<Color>& tint, float secondsPerTurn);
 
 struct TextStyle {
     float size = theme::kBodySize;

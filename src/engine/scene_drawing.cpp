@@ -1,4 +1,4 @@
-#include "engine/draw/scene_drawing.h"
+#include "engine/scene_drawing.h"
 
 #include <algorithm>
 
