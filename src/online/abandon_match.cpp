@@ -1,5 +1,6 @@
 #include "online/abandon_match.h"
 
+#include "engine/engine.h"
 #include "flow/game_manager.h"
 #include "flow/game_mode.h"
 #include "flow/gui_manager.h"
@@ -8,6 +9,8 @@
 #include "online/multi_pregame.h"
 #include "online/multi_profile.h"
 #include "run/in_game_gui.h"
+#include "run/pause_gui.h"
+#include "run/tutorial_gui.h"
 
 namespace skyrend {
 
@@ -19,6 +22,10 @@ void abandonMatch() {
     if (duel) gui.duelsPregame->returnLoanedPlane();
     PlayerManager::instance->renewPlane();
 
+    // The back key pauses even a match.
+    gui.tutorialGUI->setActive(false);
+    gui.pauseGUI->setActive(false);
+    gui.engine().time().scale = 1;
     gui.inGameGUI->setActive(false);
     if (duel) {
         gui.duelsPregame->setActive(true);

@@ -128,6 +128,12 @@ TEST(Match, ADeathCostsFivePointsAndBringsANewPlane) {
 TEST(Match, GivenUpAtAnyMomentItIsNeitherPaidNorPosted) {
     const std::pair<const char*, void (*)(GameDriver&)> ways[] = {
         {"the network goes", [](GameDriver& /*game*/) { CheckNetConn::instance->isConnected = false; }},
+        {"the focus goes during a pause",
+         [](GameDriver& game) {
+             game.back();
+             game.setFocus(false);
+             game.setFocus(true);
+         }},
         {"the focus goes",
          [](GameDriver& game) {
              game.setFocus(false);
