@@ -53,7 +53,6 @@ void Missile::onContact(Object& other) {
     const std::string& tag = other.tag;
     if (isLaneBoundary(other)) {
         platform::log("XMAS COLLIDER");
-        platform::log("XMAS COLLIDER");
         isOutofScreen = true;
         awardBatPassed();
         DeleteItem();
