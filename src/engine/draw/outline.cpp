@@ -16,7 +16,8 @@ Rect including(const Rect& area, Vec2 point) {
 }  // namespace
 
 Outline Outline::of(const platform::Bitmap& bitmap) {
-    const auto [width, height] = bitmap.size;
+    const int width = bitmap.size.width;
+    const int height = bitmap.size.height;
     Rect upright{Vec2{kFar}, Vec2{-kFar}};
     Rect slanted = upright;  // of x + y and x - y
     for (int y = 0; y < height; ++y) {
@@ -42,7 +43,8 @@ Outline Outline::of(const platform::Bitmap& bitmap) {
     const float topRight = std::max(max.x - min.y - slanted.max.y, 0.0F);
     const float bottomRight = std::max(max.x + max.y - slanted.max.x, 0.0F);
     const float bottomLeft = std::max(slanted.min.y - (min.x - max.y), 0.0F);
-    const glm::vec4 cuts{topLeft, topRight, bottomRight, bottomLeft};
+    float cutArea = 0;
+    for (const float cut : {topLeft, topRight, bottomRight, bottomLeft}) cutArea += cut * cut / 2;
 
     const auto at = [size](float x, float y) { return Vec2{x, y} / size; };
     return {
@@ -50,7 +52,7 @@ Outline Outline::of(const platform::Bitmap& bitmap) {
         .octagon = {at(min.x + topLeft, min.y), at(max.x - topRight, min.y), at(max.x, min.y + topRight),
                     at(max.x, max.y - bottomRight), at(max.x - bottomRight, max.y),
                     at(min.x + bottomLeft, max.y), at(min.x, max.y - bottomLeft), at(min.x, min.y + topLeft)},
-        .cornerShare = glm::dot(cuts, cuts) / 2 / (size.x * size.y)};
+        .cornerShare = cutArea / (size.x * size.y)};
 }
 
 }  // namespace skyrend
