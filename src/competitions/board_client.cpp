@@ -62,6 +62,12 @@ void BoardClient::claim(ClaimListener whenAnswered) {
     startRoutine(ClaimRewardCo(reply_.rows.front(), std::move(whenAnswered)));
 }
 
+void BoardClient::logAward() const {
+    if (reply_.state != BoardReply::State::award) return;
+    platform::log("Userid: " + backend::maskId(SetIds()));
+    platform::log("Tournamentid: " + reply_.rows.front().awardId);
+}
+
 Routine BoardClient::LoadBoardCo() {
     report({BoardReply::State::connecting});
     const WebRequest probe = backend::probe(engine());

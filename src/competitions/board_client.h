@@ -30,6 +30,8 @@ public:
     void stopLoading() const { stopRoutine(loading_); }
     /// Claims the award of the last reply. Does nothing without one, or while a claim is under way.
     void claim(ClaimListener whenAnswered);
+    /// Writes to the log who would claim which award.
+    void logAward() const;
 
 private:
     Routine LoadBoardCo();

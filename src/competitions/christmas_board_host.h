@@ -15,7 +15,7 @@ public:
     Handle<Label> popupInfoText;
     Handle<RewardNotice> rewardPopup;
 
-    void OnClickClaimReward();
+    virtual void OnClickClaimReward();
     void OnClickPopupPanelOkButton() const;
 
 private:

@@ -106,6 +106,11 @@ void ChristmasPreGameGUI::OnClickLeaderboard(bool isOn) const {
     XmasLeaderboardData::instance->RefreshLeaderboard();
 }
 
+void ChristmasPreGameGUI::OnClickClaimReward() {
+    XmasLeaderboardData::instance->client->logAward();
+    ChristmasBoardHost::OnClickClaimReward();
+}
+
 void ChristmasPreGameGUI::OnClickOK() const {
     playButtonSound();
     noCoinsPopup->setActive(false);

@@ -47,6 +47,7 @@ public:
     void OnPlayButtonClick() const;
     void OnHomeButtonClick() const;
     void OnClickLeaderboard(bool isOn) const;
+    void OnClickClaimReward() override;
     void OnClickOK() const;
     void OnClickBuyCoins(const std::string& menu) const;
     void SetupIPhoneX() const;

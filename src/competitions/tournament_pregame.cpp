@@ -7,12 +7,20 @@
 #include "competitions/board_panel.h"
 #include "flow/game_manager.h"
 #include "flow/sounds_manager.h"
+#include "text/localization_manager.h"
 
 namespace skyrend {
 namespace {
 
 /// By tab, the "tournamenttype" of the rows that it lists.
 constexpr std::array kTypes{"global", "country"};
+
+/// The board that an award was won on, in the player's language.
+std::string scopeOf(const BoardRow& award) {
+    if (award.tournamenttype == kTypes.front()) return LocalizationManager::awardScopeGlobal;
+    if (award.tournamenttype == kTypes.back()) return LocalizationManager::awardScopeCountry;
+    return award.tournamenttype;
+}
 
 }  // namespace
 
@@ -36,7 +44,7 @@ void TournamentPregame::SetDetails(const BoardReply& reply) {
     if (reply.state == BoardReply::State::ranking) {
         openTab(kGlobalTab);
     } else {
-        board->show(reply, reply.rows.empty() ? "" : reply.rows.front().tournamenttype);
+        board->show(reply, reply.rows.empty() ? "" : scopeOf(reply.rows.front()));
     }
 }
 

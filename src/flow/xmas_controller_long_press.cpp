@@ -1,5 +1,7 @@
 #include "flow/xmas_controller_long_press.h"
 
+#include "platform/log.h"
+
 namespace skyrend {
 
 void XmasControllerLongPress::onPointerDown(const PointerEvent& event) {
@@ -15,7 +17,9 @@ void XmasControllerLongPress::onPointerUp(const PointerEvent& event) {
 }
 
 void XmasControllerLongPress::onUpdate() {
-    if (isPointerDown) onLongPress();
+    if (!isPointerDown) return;
+    onLongPress();
+    platform::log(isLeft ? "isLeft" : "isRight");
 }
 
 }  // namespace skyrend

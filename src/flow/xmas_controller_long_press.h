@@ -9,6 +9,7 @@ namespace skyrend {
 /// A slide button: it raises its event in every frame in which it is held.
 class XmasControllerLongPress : public Button {
 public:
+    bool isLeft = false;  ///< the controller's flag that it holds; otherwise `isRight`
     std::function<void()> onLongPress;
     std::function<void()> onRelease;
 

@@ -1,5 +1,7 @@
 #include "online/duels_game_over.h"
 
+#include <utility>
+
 #include "flow/save_manager.h"
 #include "online/duels_game_manager.h"
 #include "online/duels_pregame.h"
@@ -14,7 +16,14 @@ void DuelsGameOver::onShow() {
         halves[slot].showFigures(competitor);
     }
     halves.at(kPlayerSlot).showPlayerPicture();
+    putWinnersRowOnTop();
     DuelsPregame::instance->returnLoanedPlane();
+}
+
+void DuelsGameOver::putWinnersRowOnTop() const {
+    Vec2& own = rows.at(kPlayerSlot).root->position;
+    Vec2& opponents = rows.at(slotOfOpponent(0)).root->position;
+    if ((own.y > opponents.y) != (playerRank() == 1)) std::swap(own, opponents);
 }
 
 int DuelsGameOver::countWin() const {

@@ -17,6 +17,7 @@ public:
 
 private:
     void onShow() override;
+    void putWinnersRowOnTop() const;
     const MatchLobby& lobby() const override;
     MatchScorer& scorer() const override;
     int payoutFor(int bet) const override { return 2 * bet; }

@@ -41,6 +41,7 @@ void DuelsPregame::onStart() {
 }
 
 void DuelsPregame::onShow() {
+    platform::log("OnEnable");
     MatchLobby::onShow();
     useItem = defaultItem = ShopHandler::instance->shopItemToUse;
     ShopHandler::instance->SetShopItemToUse(useItem);
@@ -98,8 +99,9 @@ void DuelsPregame::returnLoanedPlane() const {
 Routine DuelsPregame::presentOpponents() {
     checkPlayerGo->setActive(false);
     onMatchGo->setActive(true);
-    competitors.at(kPlayerSlot)
-        .showIdentity(Competitor::player(matchRequestDetailsArray, useItem->properties().planeId));
+    const int planeId = useItem->properties().planeId;
+    platform::log("id : " + std::to_string(planeId));
+    competitors.at(kPlayerSlot).showIdentity(Competitor::player(matchRequestDetailsArray, planeId));
     competitors.at(slotOfOpponent(0)).showIdentity(Competitor::opponent(matchRequestDetailsArray.front()));
     co_return;
 }

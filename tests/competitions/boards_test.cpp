@@ -99,6 +99,18 @@ TEST(Tournament, ARunIsRankedOnBothBoardsAndItsAwardsArePaidOnce) {
     EXPECT_EQ(savedState().tournamentEntries, 2);
 }
 
+TEST(Tournament, AnAwardNamesItsBoardInThePlayersLanguage) {
+    GameSetup setup = seasonedPlayer(1);
+    setup.language = platform::Language::japanese;
+    GameDriver game{setup};
+    openAward(game, kTournament);
+    for (const char* scope : {"世界", "国内"}) {
+        EXPECT_NE(game.text("sentence").find(scope), std::string::npos);
+        tapWhenReady(game, "claim");
+        game.wait(0.5F);
+    }
+}
+
 TEST(Tournament, AScoreThatDidNotArriveCanBeSentAgain) {
     GameDriver game{seasonedPlayer(2)};
     game.http().answers[ScriptedHttp::kAny] = {.failed = true};
@@ -164,11 +176,15 @@ TEST(Boards, TheLogHoldsNoTokenAndNoWholeId) {
     GameDriver game{setup};
     postOwnScore(game, kTournament, 10);
     openBoard(game, kTournament);
+    EXPECT_TRUE(game.isShown("ownRow"));
+    leaveBoard(game, kTournament);
+    openAward(game, kChristmas);
+    game.tap("claim");
     platform::setVerbose(false);
     const std::string log = testing::internal::GetCapturedStderr();
 
-    EXPECT_TRUE(game.isShown("ownRow"));
     EXPECT_NE(log.find("userid: ID******78"), std::string::npos);
+    EXPECT_NE(log.find("Userid: ID******78"), std::string::npos);
     EXPECT_EQ(log.find("12345678"), std::string::npos);
     EXPECT_EQ(log.find("secret"), std::string::npos);
 }

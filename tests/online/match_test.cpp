@@ -89,6 +89,7 @@ TEST(Match, ADuelIsRecordedInFortyRealSecondsAndDrawingLevelLaterDoesNotWinIt) {
     EXPECT_EQ(game.text("row1/score"), "30");
     MatchScorer::running->AddPlayerScore(20);
     game.waitFor(kDuel.results, 25);
+    EXPECT_GT(game.find("DuelResults/row1")->position.y, game.find("DuelResults/row0")->position.y);
 
     const ScriptedHttp::Post upload = game.http().postsTo(kDuel.uploadScript).at(0);
     EXPECT_EQ(upload.field("60sec"), "10");

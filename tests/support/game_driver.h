@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "flow/save_state.h"
 #include "platform/config.h"
+#include "platform/games_services.h"
 #include "support/fakes.h"
 
 namespace skyrend {
@@ -30,8 +31,9 @@ struct GameSetup {
     bool draws = false;                      ///< real pictures, for screenshots and measuring; else none
     std::filesystem::path dataFolder;        ///< a scratch folder when empty
     std::shared_ptr<platform::Http> server;  ///< the built-in service, in memory, when empty
-    Engine::SceneBuilder scene;              ///< in place of the game's own scenes
-    std::function<void(Engine&, float seconds)> runFrame;  ///< in place of a plain frame that is not drawn
+    std::shared_ptr<platform::GamesServices> gamesServices;  ///< the local one when empty
+    Engine::SceneBuilder scene;                              ///< in place of the game's own scenes
+    std::function<void(Engine&, float seconds)> runFrame;    ///< in place of a plain frame that is not drawn
 };
 
 /// Plays the real game without a display, on a fake clock, through real touches.

@@ -79,7 +79,7 @@ GameDriver::Machine::Machine(const GameSetup& setup)
                .clock = clock,
                .http = http,
                .advertising = local.advertising,
-               .gamesServices = local.gamesServices,
+               .gamesServices = setup.gamesServices ? *setup.gamesServices : local.gamesServices,
                .shareSheet = local.shareSheet,
                .addressOpener = desktop,
                .views = local.views,

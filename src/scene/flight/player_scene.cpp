@@ -39,6 +39,7 @@ void buildSlideButton(Object& lane, const std::string& side, float x, ui::Action
     Object& button = ui::panel(lane, side, ui::bottom(x, 44, 64, 64), theme::chip()).object();
     ui::icon(button, side, ui::centre(0, 0, 28, 28));
     auto& press = button.add<XmasControllerLongPress>();
+    press.isLeft = x > 0;  // the world's x runs against the screen's
     press.onLongPress = std::move(held);
     press.onRelease = std::move(released);
 }
