@@ -48,9 +48,10 @@ void Label::draw(Painter& painter, DrawContext& context) {
 
     const auto fontSize = static_cast<float>(layout().style.pixelSize);
     if (outline.a > 0) {
-        // The copies pile up, so while the words fade each must fade faster.
+        // The copies pile up, so while the words fade each must fade much faster, or they turn grey.
         const float visible = color.value_or(kWhite).a * context.opacity;
-        const Color ring = outline.withAlpha(outline.a * visible * visible * visible);
+        const float gone = std::max(0.0F, 1 - visible * visible * visible);
+        const Color ring = outline.withAlpha(outline.a * (1 - std::pow(gone, 2.0F / kOutlineCopies)));
         const float width = std::max(1.0F, fontSize * kOutlineWidth);
         for (int copy = 0; copy < kOutlineCopies; ++copy) {
             drawLines(painter, context, glm::round(heading(360.0F / kOutlineCopies * copy) * width), ring);
