@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -49,6 +51,16 @@ void assign(bool& field, std::string_view key, const Json& value) {
     field = value.get<bool>();
 }
 
+// The service refuses every post that carries any other name, so the player is told at once.
+void checkPlayerName(const std::string& name) {
+    constexpr std::size_t kLongestName = 128;
+    const auto isControl = [](unsigned char byte) { return std::iscntrl(byte) != 0; };
+    if (name.size() > kLongestName || std::ranges::any_of(name, isControl)) {
+        throw std::runtime_error(
+            fmt::format("\"playerName\" must be one line of at most {} bytes", kLongestName));
+    }
+}
+
 Config fromDocument(const Json& document) {
     if (!document.is_object()) throw std::runtime_error("must hold one JSON object");
     Config config;
@@ -57,6 +69,7 @@ Config fromDocument(const Json& document) {
         if (field == kFields.end()) throw std::runtime_error("unknown setting " + Json(item.key()).dump());
         std::visit([&](auto member) { assign(config.*member, item.key(), item.value()); }, field->second);
     }
+    checkPlayerName(config.playerName);
     if (!config.serverBaseUrl.empty() && !config.serverBaseUrl.ends_with('/')) config.serverBaseUrl += '/';
     if (config.connectivityProbeUrl.empty()) config.connectivityProbeUrl = config.serverBaseUrl;
     if (!config.certificateAuthorityFile.empty() && !std::ifstream(config.certificateAuthorityFile)) {

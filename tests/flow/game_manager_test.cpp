@@ -36,7 +36,8 @@ TEST(GameManager, AContinuedRunKeepsItsScoreAndClockAndEndsAtTheFourthDeath) {
     game.wait(11);
     ScoreHandler& scores = *ScoreHandler::instance;
     scores.increaseScore(400);
-    for (const char* revive : {"offer1/revive", "offer2/revive", "offer3/revive"}) {
+    scores.increaseSpecialPoints(300);
+    for (const char* revive : {"offer1/revive", "offer2/pay", "offer3/pay"}) {
         getShotDown(game);
         const float clock = Timer::instance->timer;
         game.wait(1);

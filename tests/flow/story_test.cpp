@@ -26,7 +26,12 @@ void winLevel(GameDriver& game) {
         if (isPlaying()) break;
         game.waitUntil([&] { return game.isShown("ContinueOffer") || game.isShown("Results"); });
         if (game.isShown("Results/play")) return;  // shot down with the goal just met
-        tapWhenReady(game, game.isShown("ContinueOffer") ? "ContinueOffer/revive" : "Results/retry");
+        if (game.isShown("ContinueOffer/revive")) {
+            tapWhenReady(game, "ContinueOffer/revive");
+            continue;
+        }
+        if (game.isShown("ContinueOffer")) tapWhenReady(game, "ContinueOffer/decline");
+        tapWhenReady(game, "Results/retry");
         if (game.isShown("Briefing")) tapWhenReady(game, "Briefing/play");
     }
     tapWhenReady(game, "CareerDisplay/levelUp");

@@ -26,9 +26,11 @@ TEST(ConfigTest, ReadsWhatIsGivenAndKeepsTheOtherDefaults) {
 
 TEST(ConfigTest, ABadFileGivesOneLineThatNamesTheFault) {
     const ScratchFolder folder;
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {R"({"playername": "Ann"})", R"(unknown setting "playername")"},
         {R"({"playerName": 7})", R"("playerName" must be a text)"},
+        {R"({"playerName": "Ann\nLee"})", "one line"},
+        {R"({"playerName": ")" + std::string(129, 'a') + R"("})", "128 bytes"},
         {R"({"advertising": "no"})", R"("advertising" must be true or false)"},
         {"{\n\"tosUrl\": }", "line 2"},
         {"[]", "one JSON object"},

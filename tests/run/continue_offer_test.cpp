@@ -23,6 +23,7 @@ TEST(ContinueOffer, ThePriceDoublesAndOneCoinTooFewBuysNothing) {
         EXPECT_EQ(game.coins(), left);
     }
     crashToOffer(game);
+    EXPECT_FALSE(game.isShown("ContinueOffer/revive")) << "only the first life is free";
     game.tap("ContinueOffer/pay");
     EXPECT_FALSE(isPlaying());
     EXPECT_EQ(game.coins(), 199);

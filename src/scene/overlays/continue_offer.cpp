@@ -109,6 +109,7 @@ struct PanelTexts {
     const std::string& price;
 };
 
+/// The first life of a run can be had for nothing; the later ones cost coins.
 void buildPanel(Gui& gui, std::size_t offer, const PanelTexts& texts) {
     Look& look = Look::of(gui.object());
     Image& face = ui::panel(gui.object(), "offer" + std::to_string(offer + 1), ui::centre(0, -24, 304, 0));
@@ -122,13 +123,18 @@ void buildPanel(Gui& gui, std::size_t offer, const PanelTexts& texts) {
     ui::picture(card, "picture", ui::centre(0, 0, 112, 112), "art/extra-life");
     ui::label(card, "title", ui::centre(0, 0, kInnerWidth, 40), texts.heading, ui::kTitle);
     Object& options = column(card, "options", 8);
-    ui::button(options, "revive", ui::centre(0, 0, kInnerWidth, 64),
-               {theme::primary(), "heart", Texts::freeReviveString},
-               ui::call(gui, &Gui::OnFreeReviveButtonClick));
-    Button& pay = option(options, "pay", {.icon = "art/coin", .text = texts.useCoins}, texts.price,
-                         ui::call(gui, &Gui::OnOneMoreChanceButtonClick, Gui::kPrices.at(offer)));
-    look.enlist(Gui::kCoinOptionFace, pay.image());
-    if (offer == 0) buildVideo(gui, card, options);
+    const ui::Action pay = ui::call(gui, &Gui::OnOneMoreChanceButtonClick, Gui::kPrices.at(offer));
+    if (offer == 0) {
+        ui::button(options, "revive", ui::centre(0, 0, kInnerWidth, 64),
+                   {theme::primary(), "heart", Texts::freeReviveString},
+                   ui::call(gui, &Gui::OnFreeReviveButtonClick));
+        Button& coins =
+            option(options, "pay", {.icon = "art/coin", .text = texts.useCoins}, texts.price, pay);
+        look.enlist(Gui::kCoinOptionFace, coins.image());
+        buildVideo(gui, card, options);
+    } else {
+        option(options, "pay", {theme::primary(), "art/coin", texts.useCoins}, texts.price, pay);
+    }
     Button& decline = ui::button(options, "decline", ui::centre(0, 0, kInnerWidth, 44),
                                  {.face = theme::bare(), .text = Texts::OMCThirdPopupNoThanksText},
                                  ui::call(gui, &Gui::OnGameOverButtonClick));
