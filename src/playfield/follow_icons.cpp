@@ -55,6 +55,8 @@ FollowIcons::Sprites& FollowIcons::threats() {
 }
 
 void FollowIcons::onLateUpdate() {
+    // The icons lie over the display, and would shine through the panels with which it stops the run.
+    object().opacity = engine().time().scale > 0 ? 1 : 0;
     for (std::size_t i = 0; i < missileIcon.size(); ++i) follow(threats(), i, *missileIcon[i]);
     follow(SpawnedPoint, 0, *pointIcon);
     follow(SpawnedBonus, 0, *bonusIcon);
