@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdlib>
 #include <span>
+#include <stdexcept>
 
 #include "lab/pilot/matches.h"
 #include "lab/pilot/sorties.h"
 #include "lab/pilot/take_off.h"
 #include "lab/statistics.h"
+#include "shop/shop_handler.h"
 
 namespace skyrend::lab {
 namespace {
@@ -141,6 +143,14 @@ private:
     const TrialOptions& options_;
 };
 
+// The game takes a name that it does not know for the first plane, whose figures would then be printed.
+void requirePlane(const std::string& name) {
+    const GameDriver game{{.plane = name}};
+    if (ShopHandler::instance->shopItemToUse->name() != name) {
+        throw std::runtime_error(fmt::format("there is no plane named \"{}\"", name));
+    }
+}
+
 }  // namespace
 
 int runTrials(const TrialOptions& options) {
@@ -148,6 +158,7 @@ int runTrials(const TrialOptions& options) {
         recordHousePilots(options.housePilotsFile);
         return EXIT_SUCCESS;
     }
+    if (!options.plane.empty()) requirePlane(options.plane);
     const auto wanted = [&](std::string_view series) {
         return options.only.empty() || options.only == series;
     };
