@@ -31,3 +31,10 @@ SdlSubsystem::~SdlSubsystem() {
 }
 
 }  // namespace skyrend::platform
+
+#ifdef __SANITIZE_ADDRESS__
+// Where a display is named but no session bus runs, the D-Bus library that SDL loads loses a buffer.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
