@@ -13,8 +13,11 @@ constexpr int kBusyTimeoutMs = 2000;
 
 // With a write-ahead log and normal syncing, a commit outlives the process without waiting for the disk.
 // A better score replaces its row, so among equal scores the lower id is the earlier one.
+// A post changes a few bytes on each of some ten pages, so small pages mean less to write.
 constexpr const char* kSchema = R"(
+PRAGMA page_size = 1024;
 PRAGMA journal_mode = WAL;
+PRAGMA wal_autocheckpoint = 2000;
 PRAGMA synchronous = NORMAL;
 PRAGMA cache_size = -32768;
 BEGIN;

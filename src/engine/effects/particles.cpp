@@ -10,6 +10,8 @@ namespace skyrend {
 namespace {
 
 constexpr unsigned kLargestSheet = 256;
+// Smoke and rings are largest, and so dearest to draw, just when they can no longer be seen.
+constexpr float kFaintestDrawn = 0.05F;
 
 }  // namespace
 
@@ -72,6 +74,7 @@ void Particles::draw(Painter& painter, DrawContext& context) {
 
         Color color = blend(style.startColor, style.endColor, progress) * particle.tint;
         if (progress < style.fadeIn) color.a *= progress / style.fadeIn;
+        if (color.a < kFaintestDrawn) continue;
         painter.stamp(sheet, place, sheet.size / side, context.faded(color), style.blend);
     }
 }

@@ -99,7 +99,7 @@ Template explosionTemplate() {
     const Color yellow = rgb(0xFFD84A);
     const Color orange = rgb(0xFF8A1F);
     return effect("Explosion",
-                  {smoke(rgb(0x565E78)), ring(4, kWhite),
+                  {smoke(rgb(0x565E78)), ring(3.6F, kWhite),
                    debris("fx/shard", 10, {rgb(0x2B3148), rgb(0x8791AD), orange}),
                    fireball({yellow, orange, rgb(0xF5482B)}), sparks(yellow), flash(3.2F, yellow)});
 }

@@ -58,7 +58,7 @@ void addSmoke(Missile& missile) {
     smoke.add<MissileSmoke>(missile, kNozzleBehind);
     smoke.add<Particles>(ParticleStyle{.picture = "fx/puff",
                                        .rate = 30,
-                                       .life = {0.7F, 1},
+                                       .life = {0.6F, 0.85F},
                                        .speed = {0.1F, 0.4F},
                                        .drag = 1,
                                        .size = {0.2F, 0.28F},
