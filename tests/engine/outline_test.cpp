@@ -51,5 +51,17 @@ TEST(Outline, SparesClearCornersAndCutsOffNothingThatShows) {
     }
 }
 
+TEST(Outline, FindsTheHoleOfARingAndLeavesAllThatShowsOutsideIt) {
+    constexpr int kSide = 96;
+    const platform::Bitmap ring = platform::makeImages()->rasterise(
+        platform::findAssetFolder() / "pictures/fx/ring.svg", {kSide, kSide});
+    const Outline outline = Outline::of(ring);
+    ASSERT_GT(outline.holeShare, 0.2F);
+    for (int pixel = 0; pixel < kSide * kSide; ++pixel) {
+        const Vec2 centre = Vec2{pixel % kSide, pixel / kSide} + 0.5F;
+        ASSERT_FALSE(ring.pixels[pixel].a > 0 && holds(outline.hole, centre / Vec2{kSide})) << pixel;
+    }
+}
+
 }  // namespace
 }  // namespace skyrend

@@ -1,7 +1,9 @@
 #include "engine/draw/outline.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace skyrend {
 namespace {
@@ -11,6 +13,39 @@ constexpr float kFilterReach = 1;  // from a pixel's centre, along each axis
 
 Rect including(const Rect& area, Vec2 point) {
     return {glm::min(area.min, point), glm::max(area.max, point)};
+}
+
+/// How far it is from a point to the nearest pixel that shows.
+float clearanceAround(const platform::Bitmap& bitmap, Vec2 point) {
+    const int width = bitmap.size.width;
+    const glm::ivec2 under = point;
+    if (bitmap.pixels[under.y * width + under.x].a > 0) return 0;
+
+    float nearestSquared = kFar;
+    for (int y = 0; y < bitmap.size.height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (bitmap.pixels[y * width + x].a == 0) continue;
+            const Vec2 way = Vec2{x, y} + 0.5F - point;
+            nearestSquared = std::min(nearestSquared, glm::dot(way, way));
+        }
+    }
+    return std::sqrt(nearestSquared);
+}
+
+/// Shrinks the octagon about its middle until it touches nothing that shows.
+void findHole(Outline& outline, const platform::Bitmap& bitmap) {
+    const Vec2 size{bitmap.size.width, bitmap.size.height};
+    const auto [topLeft, topRight, bottomRight, bottomLeft] = outline.box;
+    const float boxShare = (topRight.x - topLeft.x) * (bottomLeft.y - topLeft.y);
+    const Vec2 middle = std::accumulate(outline.octagon.begin(), outline.octagon.end(), Vec2{}) /
+                        static_cast<float>(outline.octagon.size());
+    float reach = 0;
+    for (const Vec2 corner : outline.octagon) reach = std::max(reach, glm::length((corner - middle) * size));
+
+    const float scale = std::max(clearanceAround(bitmap, middle * size) - 2 * kFilterReach, 0.0F) / reach;
+    std::ranges::transform(outline.octagon, outline.hole.begin(),
+                           [&](Vec2 corner) { return glm::mix(middle, corner, scale); });
+    outline.holeShare = (boxShare - outline.cornerShare) * scale * scale;
 }
 
 }  // namespace
@@ -47,12 +82,14 @@ Outline Outline::of(const platform::Bitmap& bitmap) {
     for (const float cut : {topLeft, topRight, bottomRight, bottomLeft}) cutArea += cut * cut / 2;
 
     const auto at = [size](float x, float y) { return Vec2{x, y} / size; };
-    return {
+    Outline outline{
         .box = {at(min.x, min.y), at(max.x, min.y), at(max.x, max.y), at(min.x, max.y)},
         .octagon = {at(min.x + topLeft, min.y), at(max.x - topRight, min.y), at(max.x, min.y + topRight),
                     at(max.x, max.y - bottomRight), at(max.x - bottomRight, max.y),
                     at(min.x + bottomLeft, max.y), at(min.x, max.y - bottomLeft), at(min.x, min.y + topLeft)},
         .cornerShare = cutArea / (size.x * size.y)};
+    findHole(outline, bitmap);
+    return outline;
 }
 
 }  // namespace skyrend

@@ -7,7 +7,8 @@
 namespace skyrend {
 namespace {
 
-constexpr float kPixelsWorthCutting = 1000;  // about what four more triangles cost
+constexpr float kPixelsWorthCutting = 1000;    // about what four more triangles cost
+constexpr float kPixelsWorthHollowing = 2500;  // and ten more
 constexpr std::array<Vec2, 4> kWholeSheet{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 
 platform::Rgba toBytes(Color color) {
@@ -72,7 +73,7 @@ void Painter::quad(const Sheet* sheet, const std::array<Corner, 4>& corners, Ble
         vertices_.push_back(
             {corner.at.x, screenSize_.y - corner.at.y, toBytes(corner.color), corner.uv.x, corner.uv.y});
     }
-    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+    fillPolygon(first);
 }
 
 void Painter::stamp(const Sheet& sheet, const Transform& place, Vec2 size, Color color, Blend blend) {
@@ -82,21 +83,30 @@ void Painter::stamp(const Sheet& sheet, const Transform& place, Vec2 size, Color
     const Vec2 right = Vec2{forward.y, -forward.x} * size.x;
     const Vec2 topLeft = place.position - right + up;
 
-    std::span<const Vec2> edge = sheet.outline.box;
-    const float cornerPixels = sheet.outline.cornerShare * size.x * size.y * place.scale * place.scale;
-    if (cornerPixels > kPixelsWorthCutting) edge = sheet.outline.octagon;
-    if (blend == Blend::opaque) edge = kWholeSheet;
-
     joinBatch(&sheet, blend);
-    const int first = static_cast<int>(vertices_.size());
     const platform::Rgba tint = toBytes(color);
-    for (const Vec2 uv : edge) {
-        const Vec2 at = topLeft + 2.0F * (right * uv.x - up * uv.y);
-        vertices_.push_back({at.x, screenSize_.y - at.y, tint, uv.x, uv.y});
+    const auto addCorners = [&](std::span<const Vec2> edge) {
+        for (const Vec2 uv : edge) {
+            const Vec2 at = topLeft + 2.0F * (right * uv.x - up * uv.y);
+            vertices_.push_back({at.x, screenSize_.y - at.y, tint, uv.x, uv.y});
+        }
+    };
+
+    const Outline& outline = sheet.outline;
+    const float pixels = size.x * size.y * place.scale * place.scale;
+    const int first = static_cast<int>(vertices_.size());
+    if (blend == Blend::opaque) {
+        addCorners(kWholeSheet);
+    } else if (outline.holeShare * pixels > kPixelsWorthHollowing) {
+        addCorners(outline.octagon);
+        addCorners(outline.hole);
+        return fillBand(first);
+    } else if (outline.cornerShare * pixels > kPixelsWorthCutting) {
+        addCorners(outline.octagon);
+    } else {
+        addCorners(outline.box);
     }
-    for (int last = first + 2; last < static_cast<int>(vertices_.size()); ++last) {
-        for (const int corner : {first, last - 1, last}) indices_.push_back(corner);
-    }
+    fillPolygon(first);
 }
 
 void Painter::blit(const Sheet& sheet, Vec2 centre, Color color) {
@@ -165,6 +175,22 @@ void Painter::slice(const Sheet& sheet, const Rect& area, float corner, Color co
                            {{xs[column + 1], ys[row + 1]}, color, {u.y, v.y}},
                            {{xs[column], ys[row + 1]}, color, {u.x, v.y}}}});
         }
+    }
+}
+
+void Painter::fillPolygon(int first) {
+    for (int last = first + 2; last < static_cast<int>(vertices_.size()); ++last) {
+        for (const int corner : {first, last - 1, last}) indices_.push_back(corner);
+    }
+}
+
+void Painter::fillBand(int first) {
+    const int sides = (static_cast<int>(vertices_.size()) - first) / 2;
+    for (int side = 0; side < sides; ++side) {
+        const int from = first + side;
+        const int to = first + (side + 1) % sides;
+        for (const int corner : {from, to, to + sides, from, to + sides, from + sides})
+            indices_.push_back(corner);
     }
 }
 

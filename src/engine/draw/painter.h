@@ -59,6 +59,11 @@ public:
 
 private:
     void slice(const Sheet& sheet, const Rect& area, float corner, Color color);
+    /// Makes triangles of the vertices from `first` on, which go around a convex shape.
+    void fillPolygon(int first);
+    /// The same for a shape with a hole: half of the vertices go around the outside, and half around the
+    /// hole.
+    void fillBand(int first);
     void joinBatch(const Sheet* sheet, Blend blend);
     void flush();
 
