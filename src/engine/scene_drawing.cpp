@@ -1,6 +1,8 @@
 #include "engine/scene_drawing.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "engine/draw/drawable.h"
@@ -13,6 +15,9 @@ namespace {
 struct Queued {
     Drawable* drawable;
     DrawContext context;
+
+    int layer() const { return drawable->layer; }
+    std::pair<int, int> order() const { return {drawable->layer, drawable->sublayer}; }
 };
 
 bool isVisible(const Object& object) {
@@ -35,6 +40,11 @@ void gather(const Object& object, const DrawContext& above, std::vector<Queued>&
     for (const auto& child : object.children()) gather(*child, context, queue);
 }
 
+void drawLayer(Painter& painter, std::span<Queued> layer) {
+    for (const Queued& item : layer) item.drawable->drawShadow(painter, item.context);
+    for (Queued& item : layer) item.drawable->draw(painter, item.context);
+}
+
 Rect narrowed(const std::optional<Rect>& clip, const Rect& area) {
     if (!clip) return area;
     const Vec2 min = glm::max(clip->min, area.min);
@@ -46,7 +56,9 @@ void drawTree(Painter& painter, const Object& object, const DrawContext& above) 
     DrawContext context = enter(object, above);
     if (const auto* button = object.get<Button>()) button->pose(context);
     for (Drawable* drawable : object.drawables()) {
-        if (drawable->isLive()) drawable->draw(painter, context);
+        if (!drawable->isLive()) continue;
+        drawable->drawShadow(painter, context);
+        drawable->draw(painter, context);
     }
 
     const std::optional<Rect> outerClip = painter.clip();
@@ -63,8 +75,12 @@ void drawTree(Painter& painter, const Object& object, const DrawContext& above) 
 void drawWorld(Painter& painter, const Object& root, const Transform& toScreen) {
     std::vector<Queued> queue;
     gather(root, {.toScreen = toScreen, .rootToScreen = toScreen}, queue);
-    std::ranges::stable_sort(queue, {}, [](const Queued& item) { return item.drawable->layer; });
-    for (Queued& item : queue) item.drawable->draw(painter, item.context);
+    std::ranges::stable_sort(queue, {}, &Queued::order);
+    for (auto first = queue.begin(); first != queue.end();) {
+        const auto last = std::ranges::upper_bound(first, queue.end(), first->layer(), {}, &Queued::layer);
+        drawLayer(painter, {first, last});
+        first = last;
+    }
 }
 
 void drawInterface(Painter& painter, const Object& root, const Transform& toScreen) {

@@ -38,7 +38,6 @@ void PlaneSprite::lean() {
 }
 
 void PlaneSprite::draw(Painter& painter, DrawContext& context) {
-    drawShadow(painter, context);
     const Sheet& sheet = painter.sheetFor(picture, context.toScreen, size);
     const Vec2 leaning{size.x * (1 - kNarrowing * std::abs(bank_)), size.y};
     painter.stamp(sheet, context.toScreen, leaning, context.faded(color));

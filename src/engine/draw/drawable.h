@@ -24,7 +24,11 @@ class Drawable : public Component {
 public:
     /// In the world, higher layers are drawn over lower ones.
     int layer = 0;
+    /// The order within a layer. Things of one picture that share a sublayer are drawn in one batch.
+    int sublayer = 0;
 
+    /// In the world, the shadows of a layer lie under everything else in it.
+    virtual void drawShadow(Painter& /*painter*/, const DrawContext& /*context*/) const {}
     /// In the interface, changes to the context reach the object's later drawables and its children.
     virtual void draw(Painter& painter, DrawContext& context) = 0;
 };

@@ -19,12 +19,11 @@ bool Sprite::isInView() const {
 
 void Sprite::draw(Painter& painter, DrawContext& context) {
     if (picture.empty()) return;
-    drawShadow(painter, context);
     painter.picture(picture, context.toScreen, size, context.faded(color), blend);
 }
 
 void Sprite::drawShadow(Painter& painter, const DrawContext& context) const {
-    if (shadowOffset == Vec2{}) return;
+    if (picture.empty() || shadowOffset == Vec2{}) return;
     Transform below = context.toScreen;
     below.position += shadowOffset * context.rootToScreen.scale;
     painter.pictureShadow(picture, below, size, context.faded(kShadow.withAlpha(kShadow.a * color.a)));

@@ -23,10 +23,8 @@ public:
 
     /// Whether any of a sprite in the world is within the camera's view.
     bool isInView() const;
+    void drawShadow(Painter& painter, const DrawContext& context) const override;
     void draw(Painter& painter, DrawContext& context) override;
-
-protected:
-    void drawShadow(Painter& painter, const DrawContext& context) const;
 };
 
 }  // namespace skyrend

@@ -37,6 +37,7 @@ int pitchOf(PixelSize size) {
 RendererHandle createRenderer(SDL_Window& window, Uint32 flags) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the game is flat
     RendererHandle renderer{SDL_CreateRenderer(&window, -1, flags)};
     if (!renderer) throwSdlError("cannot draw in the window");
     return renderer;

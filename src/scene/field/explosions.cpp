@@ -13,8 +13,9 @@ Template effect(const char* name, std::vector<ParticleStyle> bursts) {
     return [name, bursts = std::move(bursts)](Object& object) {
         object.name = name;
         float longest = 0;
+        int sublayer = 0;
         for (const ParticleStyle& burst : bursts) {
-            object.add<Particles>(burst, layers::kExplosions);
+            object.add<Particles>(burst, layers::kExplosions).sublayer = sublayer++;
             longest = std::max(longest, burst.life.max);
         }
         object.add<SelfDestroy>(longest);

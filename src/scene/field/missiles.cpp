@@ -49,6 +49,7 @@ Missile& furnish(Object& object, const Engineering& engineering, Vec2 size, Vec2
     missile.rigid = object.add<Body>(engineering.drag, engineering.mass);
     missile.col = object.add<Collider>(hull);
     missile.sprite = object.add<Sprite>("", size, layers::kMissiles);
+    missile.sprite->sublayer = static_cast<int>(engineering.thrust);  // kind by kind, the faster on top
     missile.sprite->shadowOffset = kShadow;
     return missile;
 }
