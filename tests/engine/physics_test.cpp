@@ -41,6 +41,42 @@ TEST(Physics, BothSidesHearOfAContactUnlessAColliderIsOff) {
     EXPECT_EQ(game.engine().world().children().size(), 1U);
 }
 
+TEST(Physics, AContactIsReportedOnceUntilTheShapesPartOrOneIsSwitchedOff) {
+    struct Counter : Component {
+        void onContact(Object& /*other*/) override { ++contacts; }
+        int contacts = 0;
+    };
+    GameDriver game = emptyStage();
+    const auto circle = [](Object& made) {
+        made.add<Body>();
+        made.add<Collider>(1.0F);
+        made.add<Counter>();
+    };
+    Object& still = game.engine().world().instantiate(circle, {});
+    Object& mover = game.engine().world().instantiate(circle, {-1, 0});
+    const auto contactsWithMoverAt = [&](float x) {
+        mover.position.x = x;
+        game.wait(0.1F);
+        return still.get<Counter>()->contacts;
+    };
+    EXPECT_EQ(contactsWithMoverAt(-1), 1);
+    EXPECT_EQ(contactsWithMoverAt(1), 1) << "passing to the other side is the same contact";
+    EXPECT_EQ(contactsWithMoverAt(3), 1);
+    EXPECT_EQ(contactsWithMoverAt(1), 2);
+    mover.setActive(false);
+    mover.setActive(true);
+    EXPECT_EQ(contactsWithMoverAt(1), 3);
+}
+
+TEST(Physics, BoxesTurnClockwiseAndScaleWithTheirPlace) {
+    const Shape beam{.place = {{10, 0}, 45, 2}, .size = {0.2F, 4}};
+    const auto dotAt = [](Vec2 at) { return Shape{.place = {at}, .radius = 0.1F}; };
+    EXPECT_TRUE(beam.overlaps(dotAt({12.5F, 2.5F})));
+    EXPECT_TRUE(beam.bounds().overlaps(dotAt({12.5F, 2.5F}).bounds()));
+    EXPECT_FALSE(beam.overlaps(dotAt({7.5F, 2.5F})));
+    EXPECT_FALSE(beam.overlaps(dotAt({13.2F, 3.2F})));
+}
+
 TEST(Physics, BodiesMoveEvenlyInSlowMotionAndFollowATeleport) {
     GameDriver game = emptyStage();
     int contacts = 0;

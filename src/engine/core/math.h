@@ -32,7 +32,6 @@ struct Transform {
     Transform then(const Transform& inner) const {
         return {apply(inner.position), rotation + inner.rotation, scale * inner.scale};
     }
-    bool operator==(const Transform&) const = default;
 };
 
 /// An upright rectangle.

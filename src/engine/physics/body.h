@@ -3,8 +3,6 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
-class b2Body;
-
 namespace skyrend {
 
 /// Moves an object that lies directly under the world's root, and carries its colliders.
@@ -14,10 +12,9 @@ namespace skyrend {
 class Body : public Component {
 public:
     explicit Body(float drag = 0, float mass = 1) : drag_(drag), mass_(mass) {}
-    ~Body() override;
 
-    Vec2 velocity() const;
-    void setVelocity(Vec2 velocity);
+    Vec2 velocity() const { return velocity_; }
+    void setVelocity(Vec2 velocity) { velocity_ = velocity; }
     /// Acts during the coming physics step.
     void addForce(Vec2 force);
 
@@ -26,19 +23,17 @@ private:
     friend class Physics;
 
     void onCreate() override;
-    void onShow() override;
-    void onHide() override;
 
-    b2Body& body();
-    void beforeStep();
+    void advance();
     void placeObject(float shareOfStep);
     void takeOverMove();
 
     float drag_;
     float mass_;
-    b2Body* body_ = nullptr;
-    Vec2 before_{};
-    Vec2 placed_{};
+    Vec2 velocity_{};
+    Vec2 before_{};  ///< where the last step began
+    Vec2 after_{};   ///< and where it ended
+    Vec2 placed_{};  ///< where the object was left, to notice when the game has moved it
 };
 
 }  // namespace skyrend

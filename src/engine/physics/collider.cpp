@@ -1,9 +1,5 @@
 #include "engine/physics/collider.h"
 
-#include <box2d/box2d.h>
-
-#include <bit>
-
 #include "engine/engine.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
@@ -11,10 +7,10 @@
 namespace skyrend {
 namespace {
 
-/// Where an object lies in the frame of a body, which turns with its object but knows no scale.
-Transform placeOn(const Object& carrier, const Object& object) {
-    if (&object == &carrier) return {.scale = carrier.scale};
-    return placeOn(carrier, *object.parent()).then(object.localTransform());
+/// Where an object lies when its carrier is at `position`.
+Transform placeOn(const Object& carrier, Vec2 position, const Object& object) {
+    if (&object == &carrier) return {position, carrier.rotation, carrier.scale};
+    return placeOn(carrier, position, *object.parent()).then(object.localTransform());
 }
 
 }  // namespace
@@ -25,35 +21,20 @@ void Collider::onCreate() {
 }
 
 void Collider::onHide() {
-    detach();
+    engine().physics().forgetContactsOf(*this);
 }
 
-void Collider::beforeStep() {
-    const Transform place = placeOn(body_->object(), object());
-    if (fixture_ && place == attachedAt_) return;
-    detach();
-    attachedAt_ = place;
-
-    const b2Vec2 centre{place.position.x, place.position.y};
-    const Vec2 half = size_ * place.scale / 2.0F;
-    b2CircleShape circle;
-    circle.m_p = centre;
-    circle.m_radius = radius_ * place.scale;
-    b2PolygonShape box;
-    box.SetAsBox(half.x, half.y, centre, -glm::radians(place.rotation));
-
-    b2FixtureDef definition;
-    definition.shape = radius_ > 0 ? static_cast<b2Shape*>(&circle) : &box;
-    definition.isSensor = true;
-    definition.filter.groupIndex = static_cast<std::int16_t>(-group);
-    definition.userData.pointer = std::bit_cast<std::uintptr_t>(this);
-    fixture_ = body_->body().CreateFixture(&definition);
+bool Collider::isOn() const {
+    return isLive() && body_->isLive();
 }
 
-// A body that is gone takes its fixtures with it.
-void Collider::detach() {
-    if (fixture_ && body_) body_->body().DestroyFixture(fixture_);
-    fixture_ = nullptr;
+bool Collider::canMeet(const Collider& other) const {
+    return (group == 0 || group != other.group) && body_ != other.body_;
+}
+
+// At the start of the step, so that no contact is reported before it has been seen.
+Shape Collider::shape() const {
+    return {placeOn(body_->object(), body_->before_, object()), radius_, size_};
 }
 
 }  // namespace skyrend

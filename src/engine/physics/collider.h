@@ -4,8 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-
-class b2Fixture;
+#include "engine/physics/shape.h"
 
 namespace skyrend {
 
@@ -20,8 +19,6 @@ public:
     /// A box, in the object's own units.
     explicit Collider(Vec2 size) : size_(size) {}
 
-    ~Collider() override { detach(); }
-
     /// Colliders that share a group other than 0 never meet, which spares the work of pairing them.
     std::int16_t group = 0;
 
@@ -31,14 +28,13 @@ private:
     void onCreate() override;
     void onHide() override;
 
-    void beforeStep();
-    void detach();
+    bool isOn() const;
+    bool canMeet(const Collider& other) const;
+    Shape shape() const;
 
     float radius_ = 0;
     Vec2 size_{};
     Handle<Body> body_;
-    b2Fixture* fixture_ = nullptr;
-    Transform attachedAt_;
 };
 
 }  // namespace skyrend

@@ -1,49 +1,12 @@
 #include "engine/physics/physics.h"
 
-#include <box2d/box2d.h>
-
-#include <bit>
-#include <utility>
+#include <algorithm>
 
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 
 namespace skyrend {
-
-/// Holds contacts back until the step is over, when bodies may be made and unmade again.
-class Physics::ContactQueue : public b2ContactListener {
-public:
-    void BeginContact(b2Contact* contact) override {
-        pairs_.emplace_back(colliderOf(*contact->GetFixtureA()), colliderOf(*contact->GetFixtureB()));
-    }
-
-    void deliver() {
-        for (const auto& [first, second] : pairs_) {
-            if (!first->isLive() || !second->isLive()) continue;
-            Scene::contact(first->object(), second->object());
-            Scene::contact(second->object(), first->object());
-        }
-        pairs_.clear();
-    }
-
-private:
-    static Collider* colliderOf(b2Fixture& fixture) {
-        return std::bit_cast<Collider*>(fixture.GetUserData().pointer);
-    }
-
-    std::vector<std::pair<Collider*, Collider*>> pairs_;
-};
-
-Physics::Physics()
-    : contacts_(std::make_unique<ContactQueue>()), world_(std::make_unique<b2World>(b2Vec2_zero)) {
-    world_->SetContactListener(contacts_.get());
-    world_->SetAllowSleeping(false);
-    world_->SetContinuousPhysics(false);
-}
-
-Physics::~Physics() = default;
 
 void Physics::add(Body& body) {
     bodies_.emplace_back(body);
@@ -53,15 +16,31 @@ void Physics::add(Collider& collider) {
     colliders_.emplace_back(collider);
 }
 
+void Physics::forgetContactsOf(const Collider& collider) {
+    std::erase_if(contacts_, [&](const Contact& contact) {
+        return contact.first.get() == &collider || contact.second.get() == &collider;
+    });
+}
+
 void Physics::step() {
     for (const auto& body : bodies_) {
-        if (body && body->isLive()) body->beforeStep();
+        if (body && body->isLive()) body->advance();
     }
-    for (const auto& collider : colliders_) {
-        if (collider && collider->isLive()) collider->beforeStep();
+    placeShapes();
+
+    // Plain pointers, since both sides must hear of a contact that destroys one. Nothing is freed meanwhile.
+    std::vector<std::pair<Collider*, Collider*>> begun;
+    std::vector<Contact> found = findContacts();
+    for (const Contact& contact : found) {
+        if (!isOngoing(contact)) begun.emplace_back(contact.first.get(), contact.second.get());
     }
-    world_->Step(Time::kPhysicsStep, 0, 0);  // sensors leave nothing to solve
-    contacts_->deliver();
+    contacts_ = std::move(found);
+
+    for (const auto& [first, second] : begun) {
+        if (!first->isLive() || !second->isLive()) continue;
+        Scene::contact(first->object(), second->object());
+        Scene::contact(second->object(), first->object());
+    }
 }
 
 void Physics::placeObjects(float shareOfStep) {
@@ -71,6 +50,37 @@ void Physics::placeObjects(float shareOfStep) {
     for (const auto& body : bodies_) {
         if (body->isLive()) body->placeObject(shareOfStep);
     }
+}
+
+void Physics::placeShapes() {
+    placed_.clear();
+    for (const auto& collider : colliders_) {
+        if (!collider || !collider->isOn()) continue;
+        const Shape shape = collider->shape();
+        placed_.push_back({collider.get(), shape, shape.bounds()});
+    }
+    std::ranges::stable_sort(placed_, {}, [](const Placed& placed) { return placed.bounds.min.x; });
+}
+
+// Each shape need only be tried against those that start before it ends.
+std::vector<Physics::Contact> Physics::findContacts() const {
+    std::vector<Contact> found;
+    for (auto left = placed_.begin(); left != placed_.end(); ++left) {
+        for (auto right = left + 1; right != placed_.end() && right->bounds.min.x <= left->bounds.max.x;
+             ++right) {
+            if (left->bounds.overlaps(right->bounds) && left->collider->canMeet(*right->collider) &&
+                left->shape.overlaps(right->shape)) {
+                found.emplace_back(*left->collider, *right->collider);
+            }
+        }
+    }
+    return found;
+}
+
+bool Physics::isOngoing(const Contact& contact) const {
+    const Contact mirrored{contact.second, contact.first};
+    return std::ranges::any_of(contacts_,
+                               [&](const Contact& old) { return old == contact || old == mirrored; });
 }
 
 }  // namespace skyrend
