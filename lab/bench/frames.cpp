@@ -19,6 +19,7 @@ constexpr float kMissileDistance = 9;
 constexpr float kFireSpread = 25;
 constexpr int kWarmUpFrames = 300;
 constexpr int kMeasuredFrames = 1800;
+constexpr int kFramesOfATurn = 30;
 
 /// A shielded plane that fires without pause among missiles that are replaced as fast as they explode.
 class HeavyScene {
@@ -27,26 +28,31 @@ public:
 
     /// The milliseconds of each of many frames.
     std::vector<double> measure(bool draw) {
-        std::vector<double> frames;
-        for (int frame = -kWarmUpFrames; frame < kMeasuredFrames; ++frame) {
-            const double took = millisecondsOf([&] {
-                replenish();
-                game_.engine().frame(GameDriver::kFrameSeconds, draw);
-            });
-            if (frame >= 0) frames.push_back(took);
-        }
-        return frames;
+        run(kWarmUpFrames, draw);
+        return run(kMeasuredFrames, draw);
     }
 
-    /// Replaces the clouds by a hundred times as many, over as much more sky.
-    void multiplyClouds() {
+    /// What a frame costs with a hundred times the clouds, over as much more sky, against the usual.
+    /// The two skies take short turns, so that a change in the machine's pace falls on both alike.
+    double costOfManyClouds() {
         CloudsSpawner& usual = *game_.find("Clouds")->get<CloudsSpawner>();
-        usual.setActive(false);
         auto& many = game_.engine().world().addChild("ManyClouds").add<CloudsSpawner>();
         many.layer = usual.layer;
         many.cloudsList = usual.cloudsList;
         many.numberOfCloudsToSpawnEachTime *= 100;
         many.cloudsSpawnRadius *= 10;
+        run(kWarmUpFrames, true);
+
+        const auto costWithOnly = [&](const CloudsSpawner& shown) {
+            for (CloudsSpawner* clouds : {&usual, &many}) clouds->setActive(clouds == &shown);
+            return percentile(run(kFramesOfATurn, true), 50);
+        };
+        std::vector<double> ratios;
+        for (int frame = 0; frame < kMeasuredFrames; frame += kFramesOfATurn) {
+            const double usualCost = costWithOnly(usual);
+            ratios.push_back(costWithOnly(many) / usualCost);
+        }
+        return percentile(ratios, 50);
     }
 
 private:
@@ -54,6 +60,17 @@ private:
         GameSetup setup = seasonedPlayer(kFreePlayLevel);
         setup.draws = draws;
         return setup;
+    }
+
+    std::vector<double> run(int count, bool draw) {
+        std::vector<double> frames(count);
+        for (double& took : frames) {
+            took = millisecondsOf([&] {
+                replenish();
+                game_.engine().frame(GameDriver::kFrameSeconds, draw);
+            });
+        }
+        return frames;
     }
 
     void replenish() {
@@ -75,14 +92,6 @@ private:
     std::deque<Handle<Object>> bullets_;
 };
 
-// On a screen that shows nothing, so that filling pixels does not hide the game's own share.
-double costOfManyClouds() {
-    HeavyScene scene{false};
-    const double usual = percentile(scene.measure(true), 50);
-    scene.multiplyClouds();
-    return percentile(scene.measure(true), 50) / usual;
-}
-
 }  // namespace
 
 void benchFrames(Report& report) {
@@ -90,7 +99,8 @@ void benchFrames(Report& report) {
     const std::vector<double> drawn = HeavyScene{true}.measure(true);
     report.atMost("heavy frame, drawn, median ms", percentile(drawn, 50), 6);
     report.atMost("heavy frame, drawn, 99th percentile, ms", percentile(drawn, 99), 16);
-    report.atMost("frame cost, 3,500,000 against 35,000 clouds", costOfManyClouds(), 1.25);
+    // On a screen that shows nothing, so that filling pixels does not hide the game's own share.
+    report.atMost("frame cost, 3,500,000 against 35,000 clouds", HeavyScene{false}.costOfManyClouds(), 1.25);
 }
 
 }  // namespace skyrend::lab
