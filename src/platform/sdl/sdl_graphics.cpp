@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_graphics.h"
 
 #include <fmt/core.h>
+
+#include <bit>
+#include <string_view>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -12,6 +15,8 @@ namespace skyrend::platform {
 namespace {
 
 static_assert(sizeof(Rgba) == sizeof(SDL_Color), "vertices are handed to SDL as they are");
+
+constexpr std::size_t kTrianglesWorthSubmitting = 800;
 
 struct SdlTexture final : Texture {
     TextureHandle handle;
@@ -49,6 +54,9 @@ SdlGraphics::SdlGraphics(SDL_Window& window, std::optional<PixelSize> screen, Ui
     : renderer_(createRenderer(window, rendererFlags)), screen_(screen.value_or(outputSize())) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
+    if (std::string_view{info.name}.starts_with("opengl")) {
+        glFlush_ = std::bit_cast<decltype(glFlush_)>(SDL_GL_GetProcAddress("glFlush"));
+    }
     log(fmt::format("Drawing {}x{} with {} on {}", screen_.width, screen_.height, info.name,
                     SDL_GetCurrentVideoDriver()));
 }
@@ -66,6 +74,7 @@ std::unique_ptr<Texture> SdlGraphics::createTexture(const Bitmap& bitmap) {
 }
 
 void SdlGraphics::clear(Rgba color) {
+    trianglesHeld_ = 0;
     returnFreedMemory();
     chooseTarget();
     setClip(std::nullopt);
@@ -102,6 +111,8 @@ void SdlGraphics::draw(const Texture* texture, Blend blend, std::span<const Vert
                               static_cast<int>(indices.size()), sizeof(int)) != 0) {
         log(fmt::format("Triangles were not drawn: {}", SDL_GetError()));
     }
+    trianglesHeld_ += indices.size() / 3;
+    if (trianglesHeld_ >= kTrianglesWorthSubmitting) submit();
 }
 
 Bitmap SdlGraphics::capture() {
@@ -122,6 +133,13 @@ PixelSize SdlGraphics::outputSize() const {
     PixelSize size;
     SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
     return size;
+}
+
+// Lets the driver start on a crowded frame while the rest of it is still being put together.
+void SdlGraphics::submit() {
+    trianglesHeld_ = 0;
+    SDL_RenderFlush(renderer_.get());
+    if (glFlush_) glFlush_();
 }
 
 // Textures of every size come and go, and leave holes in the heap that the C library would keep for ever.

@@ -22,6 +22,7 @@ public:
 
 private:
     PixelSize outputSize() const;
+    void submit();
     void returnFreedMemory();
     void chooseTarget();
     void showCanvas();
@@ -30,6 +31,8 @@ private:
     PixelSize screen_;
     TextureHandle canvas_;            ///< drawn on in place of the window while their sizes differ
     std::size_t pixelsUploaded_ = 0;  ///< since memory was last returned
+    std::size_t trianglesHeld_ = 0;   ///< since the driver was last given any
+    void (*glFlush_)() = nullptr;     ///< where OpenGL does the drawing
 };
 
 }  // namespace skyrend::platform
