@@ -52,6 +52,13 @@ void takeOffIn(const Handle<ShopItem>& plane) {
     ShopHandler::Deactivate();
 }
 
+// A lent plane flies with its own power, or with none.
+void takeOffInLentPlane(const Handle<ShopItem>& plane) {
+    takePowerOf(*plane);
+    takeOffIn(plane);
+    SaveManager::Instance->UpdateState();
+}
+
 }  // namespace
 
 void ShopGUI::onCreate() {
@@ -95,17 +102,20 @@ void ShopGUI::onPlayButtonClick() {
 }
 
 void ShopGUI::OnClickPlayUSJetTrial() {
-    takeOffIn(USJetFreeTrial::instance->trialShopItem);
+    takeOffInLentPlane(USJetFreeTrial::instance->trialShopItem);
 }
 
 void ShopGUI::OnClickPlayDiwaliTrial() {
-    takeOffIn(DiwaliTrail::instance->trialShopItem);
+    takeOffInLentPlane(DiwaliTrail::instance->trialShopItem);
 }
 
 void ShopGUI::OnBackButtonClick() {
     platform::log("Back button clicked");
     playButtonSound();
     leaveChristmas();
+    // A special page left open chooses nothing: the plane flown stays what it was.
+    savedState().vipPlaneSelected = 0;
+    SaveManager::Instance->UpdateState();
     GUIManager::instance->ShowMainMenuGUI();
     PlayerManager::instance->renewPlane();
     ShopHandler::Deactivate();

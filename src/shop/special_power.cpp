@@ -2,6 +2,7 @@
 
 #include "flow/save_manager.h"
 #include "run/in_game_vip_buttons.h"
+#include "shop/shop_item.h"
 
 namespace skyrend {
 
@@ -37,6 +38,12 @@ void grantSpecialPower(SpecialPower power) {
             buttons.InvisiblePlaneSelected();
             break;
     }
+}
+
+void takePowerOf(const ShopItem& plane) {
+    InGameVipButtons::instance->DisableAll();
+    clearSpecialPlaneFlags();
+    grantSpecialPower(plane.power);
 }
 
 }  // namespace skyrend

@@ -7,6 +7,7 @@
 #include "shop/offer_tools.h"
 #include "shop/shop_gui.h"
 #include "shop/shop_handler.h"
+#include "shop/special_power.h"
 
 namespace skyrend {
 
@@ -40,7 +41,11 @@ void USJetFreeTrial::closeWindow() const {
     savedState().isUSJetTrial = false;
     savedState().USJetTrialOver = true;
     trialPanel->setActive(false);
-    ShopHandler::instance->SetShopItemToUse(defaultItem);
+    // Only the jet goes back: a plane of the player's own choice stays theirs.
+    if (ShopHandler::instance->shopItemToUse == trialShopItem) {
+        ShopHandler::instance->SetShopItemToUse(defaultItem);
+        takePowerOf(*defaultItem);
+    }
     SaveManager::Instance->UpdateState();
 }
 

@@ -167,5 +167,23 @@ TEST(Lobby, AnOwnPlanesPowerNeitherGoesWithALoanNorIsLostToIt) {
     EXPECT_TRUE(savedState().flarePlaneSelected);
 }
 
+TEST(Lobby, ASpecialPageLeftInTheHangarRefusesNoRandomPlane) {
+    const std::pair<const char*, void (*)(GameDriver&)> waysOut[] = {
+        {"home", [](GameDriver& game) { game.tap("Hangar/home"); }},
+        {"back key", [](GameDriver& game) { game.back(); }}};
+    for (const auto& [name, leave] : waysOut) {
+        SCOPED_TRACE(name);
+        GameDriver game{gambler()};
+        tapWhenReady(game, "MainMenu/shop");
+        game.tap("specialTab");
+        leave(game);
+        openLobby(game, kDuel);
+        tapWhenReady(game, "randomPlane");
+        EXPECT_FALSE(game.showsText(Texts::randomNotAvailableInfo));
+        tapWhenReady(game, "randomSpecial");
+        EXPECT_FALSE(game.showsText(Texts::randomNotAvailableInfo));
+    }
+}
+
 }  // namespace
 }  // namespace skyrend::lab

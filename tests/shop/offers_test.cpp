@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "flow/player_manager.h"
 #include "flow/save_manager.h"
+#include "lab/pilot/endings.h"
 #include "lab/pilot/take_off.h"
 #include "shop/shop_handler.h"
 
@@ -96,6 +100,61 @@ TEST(JetOffer, LendsTheJetForAVideoAndTakesItBackOnlyOutsideARun) {
     game.wait(1.5F);
     EXPECT_EQ(planeFlown(), "Glider");
     EXPECT_FALSE(game.isShown("jetOffer"));
+}
+
+TEST(JetOffer, NeitherTheJetNorThePlaneAfterItInheritsAPower) {
+    struct Case {
+        int page;  ///< of the special plane flown before the jet
+        std::function<bool(const GameDriver&)> hasItsPower;
+    };
+    const Case cases[] = {
+        {0, [](const GameDriver& game) { return game.canTap("Powers/shield"); }},
+        {1, [](const GameDriver& /*game*/) { return PlayerManager::instance->flaresCount == 10; }}};
+    for (const auto& [page, hasItsPower] : cases) {
+        GameDriver game{withJetOffer()};
+        tapWhenReady(game, "MainMenu/shop");
+        game.tap("specialTab");
+        for (int turn = 0; turn < page; ++turn) game.tap("specialPlanes/next");
+        game.wait(1.5F);
+        SCOPED_TRACE(game.text("specialPlanes/name"));
+        game.tap("Hangar/play");
+        tapWhenReady(game, "Briefing/play");
+        game.wait(0.3F);
+        ASSERT_TRUE(hasItsPower(game));
+        crashToResults(game);
+        tapWhenReady(game, "Results/home");
+
+        tapWhenReady(game, "jetOffer");
+        watchVideo(game, "jetPanel");
+        game.tap("jetPanel/select");
+        tapWhenReady(game, "Briefing/play");
+        game.wait(0.3F);
+        EXPECT_EQ(planeFlown(), "USA Jet");
+        EXPECT_FALSE(hasItsPower(game));
+        crashToResults(game);
+        tapWhenReady(game, "Results/home");
+
+        skipTime(game, kDay);
+        EXPECT_EQ(planeFlown(), "Glider");
+        EXPECT_FALSE(savedState().shooterPlaneSelected) << "the jet's guns go with the jet";
+        takeOff(game);
+        game.wait(0.3F);
+        EXPECT_FALSE(hasItsPower(game));
+    }
+}
+
+TEST(JetOffer, TheEndOfTheWindowLeavesAPlaneOfThePlayersOwnChoice) {
+    GameDriver game{withJetOffer()};
+    tapWhenReady(game, "MainMenu/shop");
+    game.tap("planes/next");
+    game.tap("Hangar/play");
+    tapWhenReady(game, "Briefing/play");
+    crashToResults(game);
+    tapWhenReady(game, "Results/home");
+
+    skipTime(game, kDay);
+    EXPECT_TRUE(savedState().USJetTrialOver);
+    EXPECT_EQ(planeFlown(), "Bell X");
 }
 
 TEST(JetOffer, ALockedModeIsExplainedOnTheMenu) {
