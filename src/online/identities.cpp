@@ -38,4 +38,14 @@ void ensureEventIdentity(Random& random) {
     ensureBoardIdentity(random, savedState().ePlayerID, savedState().ePlayerName);
 }
 
+void takeSignedInIdentity(const std::string& name, const std::string& id) {
+    SaveState& state = savedState();
+    state.multiPlayerId = state.tPlayerName = state.ePlayerName = name;
+    state.multiSocialId = id;
+    for (std::string* boardId : {&state.tPlayerID, &state.ePlayerID}) {
+        if (boardId->empty()) *boardId = id;
+    }
+    SaveManager::Instance->UpdateState();
+}
+
 }  // namespace skyrend

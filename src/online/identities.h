@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace skyrend {
 
 class Random;
@@ -12,5 +14,9 @@ void ensureMatchIdentity(Random& random);
 void ensureTournamentIdentity(Random& random);
 /// `ePlayerID` and `ePlayerName`.
 void ensureEventIdentity(Random& random);
+
+/// After a sign-in to the games service: its name is sent from now on, and its id by every board that has
+/// not yet known the player by another, since scores and awards stay with the id they were posted under.
+void takeSignedInIdentity(const std::string& name, const std::string& id);
 
 }  // namespace skyrend

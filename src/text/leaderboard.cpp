@@ -62,8 +62,7 @@ void Leaderboard::takeSignInAnswer(bool success) {
     isLogged = state.googleSignIn = success;
     if (success) {
         const platform::GamesServices& service = engine().services().gamesServices;
-        state.multiPlayerId = state.tPlayerName = state.ePlayerName = service.playerName();
-        state.multiSocialId = state.tPlayerID = state.ePlayerID = service.playerId();
+        takeSignedInIdentity(service.playerName(), service.playerId());
     } else {
         ensureMatchIdentity(engine().random());
     }

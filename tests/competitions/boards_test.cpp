@@ -165,6 +165,44 @@ TEST(Boards, ASharedServerPaysAnAwardOnce) {
     EXPECT_EQ(game.text("board/message"), Texts::noScoresInfo);
 }
 
+TEST(Boards, ASignInAfterPlayKeepsTheStandingAndTheAwardOfTheIdsUsed) {
+    for (const BoardNames* board : {&kTournament, &kEvents}) {
+        SCOPED_TRACE(board->screen);
+        GameSetup setup = seasonedPlayer(1);
+        setup.record = [seasoned = setup.record](SaveState& state) {
+            seasoned(state);
+            state.googleSignIn = false;
+        };
+        setup.config.playerName = "Amelia";
+        GameDriver game{setup};
+        openBoard(game, *board);
+        postOwnScore(game, *board, 10);
+        leaveBoard(game, *board);
+        const auto idUsed = [board] {
+            return board == &kEvents ? savedState().ePlayerID : savedState().tPlayerID;
+        };
+        const std::string id = idUsed();
+
+        game.tap("MainMenu/leaderboard");
+        game.back();
+        ASSERT_TRUE(savedState().googleSignIn);
+        EXPECT_EQ(idUsed(), id);
+        EXPECT_EQ(savedState().tPlayerName, "Amelia");
+        EXPECT_EQ(savedState().ePlayerName, "Amelia");
+
+        openBoard(game, *board);
+        EXPECT_TRUE(game.isShown("ownRow"));
+        EXPECT_FALSE(game.showsText("ID******"));
+        leaveBoard(game, *board);
+        game.clock().now += kWeek;
+        openBoard(game, *board);
+        const int coins = game.coins();
+        tapWhenReady(game, "claim");
+        game.wait(0.5F);
+        EXPECT_GT(game.coins(), coins);
+    }
+}
+
 TEST(Boards, TheLogHoldsNoTokenAndNoWholeId) {
     GameSetup setup = seasonedPlayer(1);
     setup.record = [](SaveState& state) {
