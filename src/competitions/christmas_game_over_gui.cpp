@@ -60,6 +60,10 @@ void ChristmasGameOverGUI::onShow() {
     TournamentSave();
 }
 
+void ChristmasGameOverGUI::onLateUpdate() {
+    splCoinsText->text = std::to_string(ScoreHandler::instance->specialPoints);
+}
+
 void ChristmasGameOverGUI::TournamentSave() {
     stopRoutine(post_);
     XmasLeaderboardData::instance->stopLoading();

@@ -44,6 +44,8 @@ public:
 private:
     void onCreate() override;
     void onShow() override;
+    /// An award claimed here is counted in at once, as on every other coin label.
+    void onLateUpdate() override;
 
     Routine TournamentSaveCo();
     static Routine countDownToBoard();

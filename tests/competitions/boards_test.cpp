@@ -360,6 +360,7 @@ TEST(ChristmasBoard, AnAwardClaimedOnTheResultsGivesWayToTheRunJustPosted) {
     game.waitFor("ChristmasResults/ownRow");
     EXPECT_TRUE(game.isShown("rewardPopup"));
     EXPECT_EQ(game.coins(), coins + 2000);
+    EXPECT_EQ(game.text("ChristmasResults/coins"), std::to_string(game.coins()));
 }
 
 }  // namespace
