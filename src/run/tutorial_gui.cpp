@@ -45,7 +45,7 @@ void TutorialGUI::Activate() {
 void TutorialGUI::Deactivate() const {
     setActive(false);
     InGameGUI::resumeRun();
-    Settings::instance->settingsGUI->setActive(!isPlaying());
+    Settings::instance->settingsGUI->setActive(menuType == kToOptions && !isPlaying());
 }
 
 void TutorialGUI::OnCloseButtonClick() const {
@@ -54,7 +54,7 @@ void TutorialGUI::OnCloseButtonClick() const {
         setActive(false);
         return;
     }
-    if (menuType == kToMainMenu) GUIManager::instance->ShowMainMenuGUI();
+    if (menuType == kToMainMenu || menuType == kToOptions) GUIManager::instance->ShowMainMenuGUI();
     Deactivate();
 }
 

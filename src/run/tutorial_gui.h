@@ -11,8 +11,8 @@ public:
     static constexpr Slot kSkipFace{1}, kArrowFace{2}, kContinueFace{3};
     static constexpr Slot kTextColor{0, 1}, kSkipColor{2, 3};
 
-    /// The values of `menuType`: where closing leads.
-    static constexpr int kToMainMenu = 0, kToRun = 1, kOnlyHide = 2;
+    /// The values of `menuType`: where closing leads. The options panel lies over the main menu.
+    static constexpr int kToMainMenu = 0, kToRun = 1, kOnlyHide = 2, kToOptions = 3;
 
     static inline Handle<TutorialGUI> instance;
 

@@ -72,7 +72,7 @@ void Settings::Controls() {
 }
 
 void Settings::Tutorial() {
-    TutorialGUI::open(TutorialGUI::kToMainMenu);
+    TutorialGUI::open(TutorialGUI::kToOptions);
 }
 
 void Settings::OnClickOverlay() {

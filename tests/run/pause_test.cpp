@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "flow/game_manager.h"
 #include "flow/plane.h"
 #include "flow/plane_controller.h"
@@ -118,6 +120,41 @@ TEST(Tutorial, GivesAFastRunItsSpeedBackButLeavesAPausedOnePaused) {
     tapWhenReady(game, "Tutorial/home");
     EXPECT_EQ(timeScale, 1);
     EXPECT_FALSE(isPlaying() || game.isShown("Pause"));
+}
+
+TEST(Tutorial, ReturnsToWhereItWasOpenedFrom) {
+    const auto tapIt = [](const char* button) {
+        return [button](GameDriver& game) { tapWhenReady(game, button); };
+    };
+    const auto backKey = [](GameDriver& game) { game.back(); };
+    const struct {
+        const char* from;
+        std::function<void(GameDriver&)> open, close;
+        bool toOptions;
+    } cases[] = {{"the menu, closed", tapIt("MainMenu/tutorial"), tapIt("Tutorial/skip"), false},
+                 {"the menu, back key", tapIt("MainMenu/tutorial"), backKey, false},
+                 {"the options, closed",
+                  [](GameDriver& game) {
+                      tapWhenReady(game, "MainMenu/settings");
+                      tapWhenReady(game, "Options/tutorial");
+                  },
+                  tapIt("Tutorial/skip"), true},
+                 {"a run, left by home",
+                  [](GameDriver& game) {
+                      takeOff(game);
+                      tapWhenReady(game, "CareerDisplay/tutorial");
+                  },
+                  tapIt("Tutorial/home"), false}};
+    for (const auto& [from, open, close, toOptions] : cases) {
+        SCOPED_TRACE(from);
+        GameDriver game{seasonedPlayer(2)};
+        open(game);
+        ASSERT_TRUE(game.isShown("Tutorial"));
+        close(game);
+        EXPECT_FALSE(game.isShown("Tutorial"));
+        EXPECT_EQ(game.isShown("Options"), toOptions);
+        EXPECT_TRUE(game.isShown("MainMenu"));
+    }
 }
 
 }  // namespace
