@@ -13,6 +13,7 @@
 #include "online/abandon_match.h"
 #include "online/multi_game_over.h"
 #include "online/multi_pregame.h"
+#include "online/multi_profile.h"
 #include "platform/log.h"
 #include "run/in_game_gui.h"
 #include "run/one_more_chance_gui.h"
@@ -57,6 +58,14 @@ bool closeOfferPanel() {
     return true;
 }
 
+/// False when no word of an abandoned match was standing.
+bool closeLostMatchPopup() {
+    const MultiProfile& profile = *MultiProfile::instance;
+    if (!profile.lostPopup->isShown() && !profile.lostPopup2->isShown()) return false;
+    profile.OnClickLostPopupOk();
+    return true;
+}
+
 void goBackInLobby(MatchLobby& lobby) {
     const bool popupShown = lobby.connPopup->isShown() || lobby.coinsPopup->isShown();
     popupShown ? lobby.OnPopupClose() : lobby.OnHomeButtonClick();
@@ -77,6 +86,7 @@ void BackHomeManager::onUpdate() {
 
 void BackHomeManager::goBack() const {
     const GUIManager& gui = *GUIManager::instance;
+    if (closeLostMatchPopup()) return;
     if (!isPlaying() && isOpen(gui.tutorialGUI)) return gui.tutorialGUI->OnCloseButtonClick();
     if (isOpen(gui.coinshopGUI)) return gui.coinshopGUI->onHomeButtonClick();
     if (isOpen(gui.preGameGUI)) return gui.preGameGUI->OnHomeButtonClick();

@@ -165,6 +165,21 @@ TEST(Match, GivenUpAtAnyMomentItIsNeitherPaidNorPosted) {
     }
 }
 
+TEST(Match, TheBackKeyClosesTheLostMatchPopUpLikeItsOk) {
+    for (const MatchNames* kind : {&kMultiplayer, &kDuel}) {
+        SCOPED_TRACE(kind->lobby);
+        GameDriver game{gambler()};
+        startQuietMatch(game, *kind, {});
+        game.wait(5);
+        game.tap("ModeDisplay/exit");
+        game.tap("ModeDisplay/exit");
+        game.waitFor(kind->lostPopup, 3);
+        game.back();
+        EXPECT_FALSE(game.isShown(kind->lostPopup));
+        EXPECT_TRUE(game.canTap(kind->lobby + "/play"));
+    }
+}
+
 TEST(Match, OnASharedServiceOnePlayersGameBecomesAnothersOpponentAmongTheHousePilots) {
     const auto service = std::make_shared<SharedServer>();
     std::string opponents;
