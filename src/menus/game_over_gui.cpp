@@ -37,6 +37,8 @@ void GameOverGUI::onShow() {
     ItemDestroyer::instance->ClearAllItems();
     CheckWin();
     if (currentMode() != GameMode::events) RewardARandomGift();
+    // A video would pay twice nothing.
+    if (doubleRewardCoins <= 0) offerDoubleCoins(false);
     refreshFigures();
 }
 

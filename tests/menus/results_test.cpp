@@ -49,8 +49,20 @@ TEST(Results, HappyHoursDoubleTheRewardAndTheVideoPaysTwiceThatOnce) {
 
     game.tap("Results/retry");
     tapWhenReady(game, "Briefing/play");
+    ScoreHandler::instance->increaseScore(4);
     crashToResults(game);
     EXPECT_TRUE(game.canTap("Results/doubleCoins"));
+}
+
+TEST(Results, TheVideoIsOfferedOnlyWhenThereIsABonusToDouble) {
+    for (const auto& [score, offered] : {std::pair{0, false}, {3, false}, {4, true}}) {
+        SCOPED_TRACE(score);
+        EmptySky game;
+        ScoreHandler::instance->increaseScore(score);
+        crashToResults(game);
+        EXPECT_EQ(game.text("Results/bonus/reward"), std::to_string(score / 4));
+        EXPECT_EQ(game.canTap("Results/doubleCoins"), offered);
+    }
 }
 
 TEST(Results, AWinRaisesTheLevelByOneAndAnnouncesWhatItOpens) {
