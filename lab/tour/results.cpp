@@ -41,6 +41,11 @@ void walkLosses(Tour& tour) {
     career.tap("rewardPopup/ok");
     tour.shoot("results-doubled-closed");
 
+    GameDriver& scoreless = tour.start(seasonedPlayer(8));
+    takeOffIntoEmptySky(scoreless, GameMode::career);
+    crashToResults(scoreless);
+    tour.shoot("results-no-bonus");
+
     crashToResults(startScoredRun(tour, 8, GameMode::survival));
     tour.shoot("results-survival");
 
