@@ -15,11 +15,11 @@
 #include "flow/sound_switch.h"
 #include "flow/tall_screen.h"
 #include "platform/clock.h"
-#include "run/in_game_vip_buttons.h"
 #include "run/mission_manager.h"
 #include "run/objective_text.h"
 #include "run/pause_gui.h"
 #include "shop/shop_handler.h"
+#include "shop/special_power.h"
 #include "shop/trial_plane.h"
 #include "text/localization_manager.h"
 
@@ -98,8 +98,7 @@ void MainMenuGUI::returnBorrowedPlane() const {
     SaveState& state = savedState();
     if (!state.isDuelTrial) return;
     if (state.isDuelIncomplete) ShopHandler::instance->SetShopItemToUse(TrialPlane::instance->defaultItem);
-    InGameVipButtons::instance->DisableAll();
-    clearSpecialPlaneFlags(state);
+    takePowerOf(*ShopHandler::instance->shopItemToUse);
     state.isDuelTrial = state.isDuelIncomplete = false;
     SaveManager::Instance->UpdateState();
 }

@@ -4,10 +4,10 @@
 #include "flow/save_manager.h"
 #include "online/duels_game_manager.h"
 #include "platform/log.h"
-#include "run/in_game_vip_buttons.h"
 #include "shop/plane_icon.h"
 #include "shop/shop_handler.h"
 #include "shop/shop_item.h"
+#include "shop/special_power.h"
 #include "text/localization_manager.h"
 
 namespace skyrend {
@@ -25,13 +25,6 @@ constexpr int minStandardBet = 1'000;
 constexpr int minVipBet = 10'000;
 constexpr std::array<PlaneChoice, DuelsPregame::kPlaneTypes> kChoices{
     {{"existing", minNormalBet}, {"normalrandom", minStandardBet}, {"viprandom", minVipBet}}};
-
-// The own plane may have a power too, which must neither go with a loan nor be lost to it.
-void keepOnlyPowerOf(const ShopItem& plane) {
-    InGameVipButtons::instance->DisableAll();
-    clearSpecialPlaneFlags();
-    grantSpecialPower(plane.power);
-}
 
 }  // namespace
 
@@ -78,7 +71,7 @@ void DuelsPregame::loanPlane() {
     if (savedState().isDuelTrial) {
         useItem = engine().random().pick(planeTypeDuels == kRandom ? ntrailShopItems : viptrailShopItems);
         platform::log("Use plane Name : " + useItem->name());
-        keepOnlyPowerOf(*useItem);
+        takePowerOf(*useItem);  // the own plane's power must not go with a loan
     }
     SaveManager::Instance->UpdateState();
 }
@@ -86,7 +79,7 @@ void DuelsPregame::loanPlane() {
 void DuelsPregame::endLoan() const {
     SaveState& state = savedState();
     if (!state.isDuelTrial) return;
-    keepOnlyPowerOf(*defaultItem);
+    takePowerOf(*defaultItem);
     state.isDuelTrial = state.isDuelIncomplete = false;
     SaveManager::Instance->UpdateState();
 }
