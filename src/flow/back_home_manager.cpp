@@ -71,9 +71,11 @@ void goBackInLobby(MatchLobby& lobby) {
     popupShown ? lobby.OnPopupClose() : lobby.OnHomeButtonClick();
 }
 
+// The key stands for the decline button, and so waits as that does, and goes with it after a video.
 void goBackOnOffer(OneMoreChanceGUI& offer) {
     platform::log("in omc");
-    offer.noCoinsPopup->isShown() ? offer.ClosePopupPanel() : offer.OnGameOverButtonClick();
+    if (offer.noCoinsPopup->isShown()) return offer.ClosePopupPanel();
+    if (offer.mayDecline()) offer.OnGameOverButtonClick();
 }
 
 }  // namespace

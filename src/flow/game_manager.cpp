@@ -51,6 +51,8 @@ void GameManager::StartGame(bool resetScore, bool resetOneMoreChance) {
     engine().time().scale = runTimeScale();
     ResetGame(resetScore, resetOneMoreChance);
     if (resetScore) forgetObjectives();
+    // A run given up on the way to the menu leaves its continue offers to no later run.
+    if (resetScore && resetOneMoreChance) planeDeaths = 0;
 
     SpawnerManager::instance->coinspawner->CallSpawnItem(0);
     ScoreHandler::instance->incrementNumberOfGames();

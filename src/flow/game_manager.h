@@ -13,7 +13,7 @@ public:
 
     GameState gameState = GameState::menu;
     bool oneMoreChanceUsed = false;  ///< the player declined to continue this run
-    int planeDeaths = 0;             ///< continue offers shown so far
+    int planeDeaths = 0;             ///< continue offers shown so far in this run
     float survivalTimeScale = 1.5F;  ///< of the fast runs: survival, duels and the career's pro mode
 
     /// Both flags set start a fresh run; both clear go on after a continue offer.

@@ -66,7 +66,7 @@ public:
     void StopSpeedBooster();
     void StopShield();
     void stopGuns();
-    /// All three, on the plane if there is one.
+    /// Ends every power that runs, however it was started, on the plane if there is one.
     static void stopPickedUpPowers();
 
 private:

@@ -93,9 +93,16 @@ Routine Plane::guns() {
 
 void Plane::stopPickedUpPowers() {
     if (!instance) return;
-    instance->stopGuns();
-    instance->StopSpeedBooster();
-    instance->StopShield();
+    Plane& plane = *instance;
+    // The plane's routines are its powers; some of them may run twice over.
+    plane.stopAllRoutines();
+    plane.stopGuns();
+    plane.StopSpeedBooster();
+    plane.StopShield();
+    plane.setShockWave(false);
+    plane.setInvisible(false);
+    plane.properties->laserGO->setActive(false);
+    plane.isVipPowerInUse = false;
 }
 
 void Plane::stopGuns() {

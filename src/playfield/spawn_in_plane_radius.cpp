@@ -42,13 +42,23 @@ void SpawnInPlaneRadius::CallSpawnItem(float offset) {
 Routine SpawnInPlaneRadius::spawnItemRoutine() {
     for (;;) {
         co_await seconds(secondsToSpawn);
-        if (isPlaying()) CallSpawnItem(spawnSecondsOffset);
+        if (isPlaying()) CallSpawnItem(requestDelay());
     }
+}
+
+// The Christmas lane gives the player longer to reach a pick-up, in its own runs only.
+float SpawnInPlaneRadius::requestDelay() const {
+    const bool christmasPickUp = objectTypeSpawn == ObjectTypeSpawn::bonus && isChristmas();
+    return christmasPickUp ? kChristmasPickUpDelay : spawnSecondsOffset;
 }
 
 Routine SpawnInPlaneRadius::SpawnItem(float offsetTime) {
     while (!isPlaying()) co_await endOfFrame();
     co_await seconds(offsetTime);
+    // Each coin point is the successor of the last, so one must not be lost while a match replaces the plane.
+    if (objectTypeSpawn == ObjectTypeSpawn::points) {
+        while (isPlaying() && !Plane::instance) co_await nextFrame();
+    }
     // A missile that came after the run would hunt the plane that flies behind the menus.
     if (!isPlaying() || !Plane::instance) co_return;
 
@@ -85,7 +95,6 @@ void SpawnInPlaneRadius::spawnPoint(Vec2 plane) {
 }
 
 void SpawnInPlaneRadius::spawnBonus(Vec2 plane) {
-    if (isChristmas()) spawnSecondsOffset = kChristmasPickUpDelay;
     const Vec2 place = isChristmas() ? placeInLane(plane, spawnRadius + kPickUpsAhead) : placeAround(plane);
     const Template& kind = engine().random().pick(isChristmas() ? xmasBonus : bonus);
     FollowIcons::instance->AssignLastBonus(engine().world().instantiate(kind, place));

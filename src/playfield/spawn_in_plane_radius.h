@@ -35,6 +35,7 @@ private:
     void onStart() override;
 
     Routine spawnItemRoutine();
+    float requestDelay() const;
     Routine SpawnItem(float offsetTime);
     void spawnMissile(Vec2 plane);
     void spawnPoint(Vec2 plane);

@@ -109,9 +109,11 @@ void InGameGUI::prepareObjectives() {
     if (canBeWon_ && !events) hintOnce();
 }
 
-// The first level has the tutorial, so it leaves the hint to the first run above it.
+// The first level has the tutorial, so it leaves the hint to the first run above it. The hint points at the
+// objective rows, so while the player keeps them hidden it waits for a run that shows them.
 void InGameGUI::hintOnce() {
     const bool firstLevel = cLevel == 1;
+    if (!firstLevel && !savedState().overlay) return;
     const bool due = std::exchange(savedState().showOverlayPopup, firstLevel);
     if (due && !firstLevel) startRoutine(ShowObjOverlayPopup());
 }

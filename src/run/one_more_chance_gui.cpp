@@ -1,5 +1,8 @@
 #include "run/one_more_chance_gui.h"
 
+#include <algorithm>
+
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "flow/game_manager.h"
@@ -110,6 +113,12 @@ void OneMoreChanceGUI::OnGameOverButtonClick() const {
     game.planeDeaths = 0;
     game.oneMoreChanceUsed = true;
     game.GameOver(0);
+}
+
+bool OneMoreChanceGUI::mayDecline() const {
+    return std::ranges::any_of(declineButtons, [](const Handle<Button>& decline) {
+        return decline->isLive() && decline->interactable;
+    });
 }
 
 void OneMoreChanceGUI::ClosePopupPanel() const {

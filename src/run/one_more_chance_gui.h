@@ -10,6 +10,8 @@
 
 namespace skyrend {
 
+class Button;
+
 /// The offer to continue a run after a death: for coins, for a video or for free.
 class OneMoreChanceGUI : public Component {
 public:
@@ -20,6 +22,7 @@ public:
     static constexpr std::array kPrices{50, 100, 200};
 
     std::array<Handle<Object>, kPrices.size()> panels;
+    std::array<Handle<Button>, kPrices.size()> declineButtons;  ///< one on each panel
     Handle<Object> noCoinsPopup;
 
     // Only the first offer has a video.
@@ -46,6 +49,8 @@ public:
     void ContinuePlaying() const;
     void OnFreeReviveButtonClick() const;
     void OnGameOverButtonClick() const;
+    /// Whether a decline button is on screen and ready to be tapped.
+    bool mayDecline() const;
     void ClosePopupPanel() const;
     void OnCoinsShopButtonClick(const std::string& menu) const;
     void SetupIPhoneX() const;

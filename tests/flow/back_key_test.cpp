@@ -3,6 +3,7 @@
 #include "flow/game_manager.h"
 #include "flow/timer.h"
 #include "lab/pilot/empty_sky.h"
+#include "lab/pilot/endings.h"
 
 namespace skyrend::lab {
 namespace {
@@ -50,10 +51,30 @@ TEST(BackKey, DeclinesTheContinueOfferAndThenLeavesTheResults) {
     tapWhenReady(game, "ContinueOffer/pay");
     game.back();
     EXPECT_TRUE(game.canTap("ContinueOffer/revive")) << "only the word about missing coins is closed";
+    ASSERT_TRUE(game.waitUntil([&] { return game.canTap("ContinueOffer/decline"); }, 3))
+        << "as long as the button";
     game.back();
     game.waitFor("Results", 1);
     game.back();
     EXPECT_TRUE(game.canTap("MainMenu/play"));
+}
+
+TEST(BackKey, DeclinesTheOfferOnlyWhereItsButtonCouldBeTapped) {
+    EmptySky game;
+    crashToOffer(game);
+    game.back();
+    EXPECT_TRUE(game.canTap("ContinueOffer/revive")) << "the decline is still held back";
+
+    game.tap("ContinueOffer/video");
+    game.waitFor("ContinueOffer/continue");
+    game.back();
+    tapWhenReady(game, "ContinueOffer/continue");
+    EXPECT_TRUE(isPlaying()) << "the life that the video earned is kept";
+
+    crashToOffer(game);
+    game.wait(2);
+    game.back();
+    game.waitFor("Results", 0.1F);
 }
 
 TEST(BackKey, OnACompletedLevelFliesOnAndPauses) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "flow/plane.h"
 #include "flow/score_handler.h"
 #include "flow/timer.h"
@@ -54,6 +57,37 @@ TEST(GameManager, AContinuedRunKeepsItsScoreAndClockAndEndsAtTheFourthDeath) {
     EXPECT_EQ(game.coins() - coins, points / 4) << "a lost run's seconds earn no coins";
     EXPECT_EQ(scores.score, points + static_cast<int>(Timer::instance->timer));
     EXPECT_EQ(GameManager::instance->planeDeaths, 0);
+}
+
+TEST(GameManager, ARunLeftForTheMenuLeavesItsContinueOffersToNoLaterRun) {
+    const char* const continues[] = {"offer1/revive", "offer2/pay", "offer3/pay"};
+    const struct {
+        std::size_t continued;
+        std::vector<const char*> wayHome;
+    } cases[] = {
+        {1, {"Pause/home"}},
+        {1, {"Pause/tutorial", "Tutorial/home", "Options/close"}},
+        {3, {"Pause/home"}},
+    };
+    for (const auto& [continued, wayHome] : cases) {
+        SCOPED_TRACE(wayHome.back() + std::string{" after "} + std::to_string(continued));
+        GameSetup setup = EmptySky::veteran();
+        setup.coins = 300;
+        EmptySky game{setup};
+        game.wait(11);
+        for (std::size_t offer = 0; offer < continued; ++offer) {
+            getShotDown(game);
+            tapWhenReady(game, continues[offer]);
+        }
+        game.tap("CareerDisplay/pause");
+        for (const char* button : wayHome) tapWhenReady(game, button);
+        ASSERT_TRUE(game.isShown("MainMenu"));
+
+        takeOffIntoEmptySky(game);
+        game.wait(11);
+        getShotDown(game);
+        EXPECT_TRUE(game.isShown("offer1/revive"));
+    }
 }
 
 TEST(GameManager, LeavingARunCancelsItsPendingEnd) {

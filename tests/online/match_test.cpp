@@ -7,6 +7,8 @@
 #include "lab/pilot/take_off.h"
 #include "online/check_net_conn.h"
 #include "online/match_scorer.h"
+#include "playfield/follow_icons.h"
+#include "playfield/point.h"
 #include "playfield/spawner_manager.h"
 #include "shared_server.h"
 #include "shop/plane_icon.h"
@@ -124,6 +126,27 @@ TEST(Match, ADeathCostsFivePointsAndBringsANewPlane) {
         EXPECT_TRUE(game.waitUntil([] { return bool{Plane::instance}; }, 3));
     }
     EXPECT_EQ(MatchScorer::running->totalDeaths, 2);
+}
+
+TEST(Match, ACoinTakenInTheFrameOfADeathIsStillFollowedByTheNext) {
+    const std::pair<const MatchNames*, void (Plane::*)()> deaths[] = {{&kMultiplayer, &Plane::MultiExplode},
+                                                                      {&kDuel, &Plane::DuelsExplode}};
+    const auto coinOnField = [] { return !FollowIcons::instance->SpawnedPoint.empty(); };
+    for (const auto& [kind, die] : deaths) {
+        SCOPED_TRACE(kind->lobby);
+        GameDriver game{gambler()};
+        SpawnerManager::instance->missilespawner->setEnabled(false);
+        SpawnerManager::instance->bonusspawner->setEnabled(false);
+        openLobby(game, *kind);
+        arrangeOpponents(game, *kind, {});
+        startMatch(game, *kind);
+        ASSERT_TRUE(game.waitUntil(coinOnField, 5));
+
+        FollowIcons::instance->SpawnedPoint.front()->object().getInParents<Point>()->PickUp();
+        (Plane::instance.get()->*die)();
+        ASSERT_FALSE(coinOnField());
+        EXPECT_TRUE(game.waitUntil(coinOnField, 5));
+    }
 }
 
 TEST(Match, GivenUpAtAnyMomentItIsNeitherPaidNorPosted) {

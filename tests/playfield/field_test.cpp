@@ -178,6 +178,26 @@ TEST(Field, NothingThatWasOnItsWayAppearsAfterTheRunIsLeft) {
     EXPECT_TRUE(FollowIcons::instance->SpawnedMissile.empty());
 }
 
+TEST(Field, AChristmasRunLeavesTheUsualWaitForPickUpsToTheRunsAfterIt) {
+    const auto pickUpOnField = [] { return !FollowIcons::instance->SpawnedBonus.empty(); };
+    // Two moments for the next run, five seconds apart, so that one of them falls early in the interval.
+    for (const float wait : {0.0F, 5.0F}) {
+        SCOPED_TRACE(wait);
+        GameDriver game{seasonedPlayer(20)};
+        const SpawnInPlaneRadius& pickUps = *SpawnerManager::instance->bonusspawner;
+        const float usualWait = pickUps.secondsToSpawn + pickUps.spawnSecondsOffset;
+        SpawnerManager::instance->missilespawner->setEnabled(false);
+        takeOffForChristmas(game);
+        ASSERT_TRUE(game.waitUntil(pickUpOnField, 30));
+        game.back();
+        tapWhenReady(game, "Pause/home");
+
+        game.wait(wait);
+        takeOff(game);
+        EXPECT_TRUE(game.waitUntil(pickUpOnField, usualWait + 0.5F));
+    }
+}
+
 TEST(Field, TheCloudsFollowThePlaneThatComesAfterADeath) {
     EmptySky game;
     Plane::instance->Explode();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/game_manager.h"
+#include "flow/plane.h"
 #include "lab/pilot/competitions.h"
 #include "lab/pilot/empty_sky.h"
 #include "lab/pilot/endings.h"
@@ -42,6 +43,33 @@ TEST(ContinueOffer, CannotBeDeclinedByTheFingerThatWasStillSteering) {
     EXPECT_FALSE(game.canTap("ContinueOffer/decline"));
     game.wait(0.6F);
     game.tap("ContinueOffer/decline");
+    game.waitFor("Results", 0.1F);
+}
+
+TEST(ContinueOffer, IsDeclinedOnlyOnItsWordsAndNeverByAFingerThatWasAlreadyDown) {
+    EmptySky game;
+    const Vec2 stick = game.find("joystick")->worldPosition();
+    game.wait(11);
+    constexpr int kSteeringFinger = 1;
+    game.press(stick, kSteeringFinger);
+    Plane::instance->Explode();
+    game.waitFor("ContinueOffer");
+    game.wait(2.5F);
+    ASSERT_TRUE(game.canTap("ContinueOffer/decline"));
+
+    const Vec2 words = game.find("ContinueOffer/decline")->worldPosition();
+    game.moveTo(words, kSteeringFinger);
+    game.frame();
+    game.release(kSteeringFinger);
+    game.frame();
+    EXPECT_TRUE(game.isShown("ContinueOffer")) << "the steering finger was lifted over the words";
+
+    // Steering taps to either side of the words, at the joystick's height.
+    for (const float side : {-96.0F, 96.0F}) {
+        game.tapAt({words.x + side, stick.y});
+        ASSERT_TRUE(game.isShown("ContinueOffer")) << side;
+    }
+    game.tapAt(words + Vec2{0, -20});
     game.waitFor("Results", 0.1F);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/draw/sprite.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/label.h"
 #include "flow/plane.h"
+#include "flow/plane_controller.h"
 #include "flow/player_manager.h"
 #include "flow/save_manager.h"
 #include "flow/score_handler.h"
@@ -9,6 +12,7 @@
 #include "lab/pilot/matches.h"
 #include "playfield/awards.h"
 #include "playfield/follow_icons.h"
+#include "playfield/plane_properties.h"
 #include "playfield/spawner_manager.h"
 #include "run/in_game_gui.h"
 
@@ -157,6 +161,34 @@ TEST(PowerButtons, EachStartsItsPowerOneUseAtATimeTenTimesARun) {
             EXPECT_FALSE(game.canTap(button));
         }
         EXPECT_FALSE(game.isShown(button));
+    }
+}
+
+TEST(PowerButtons, LeavingTheRunEndsThePowerAndTheNextRunHasTheButtonReady) {
+    const std::pair<const char*, bool SaveState::*> powers[] = {
+        {"Powers/shockwave", &SaveState::shockwavePlaneSelected},
+        {"Powers/laser", &SaveState::laserPlaneSelected},
+        {"Powers/invisibility", &SaveState::invisiblePlaneSelected}};
+    const auto anyPowerOn = [] {
+        const Plane& plane = *Plane::instance;
+        return plane.isInvulnerable2 || plane.isInvisiblePower || plane.isVipPowerInUse ||
+               plane.properties->laserGO->isActive() || !plane.controller->planeColl->isEnabled() ||
+               plane.properties->planeSprite->color != kWhite;
+    };
+    for (const auto& [button, flag] : powers) {
+        SCOPED_TRACE(button);
+        EmptySky game{veteranWith([flag = flag](SaveState& record) { record.*flag = true; })};
+        tapWhenReady(game, button);
+        game.wait(1);
+        ASSERT_TRUE(anyPowerOn());
+        game.tap("CareerDisplay/pause");
+        tapWhenReady(game, "Pause/home");
+        EXPECT_FALSE(anyPowerOn()) << "over the menu";
+
+        takeOffIntoEmptySky(game);
+        EXPECT_FALSE(anyPowerOn()) << "in the next run";
+        EXPECT_TRUE(game.canTap(button));
+        EXPECT_EQ(game.text(button), "10");
     }
 }
 

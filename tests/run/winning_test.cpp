@@ -163,5 +163,30 @@ TEST(Hint, SlowsTheFirstRunAboveLevelOneAndItsEndLeavesAPauseAlone) {
     EXPECT_FALSE(game.isShown("CareerDisplay/hint"));
 }
 
+TEST(Hint, WaitsForTheFirstRunThatShowsTheObjectives) {
+    GameDriver game{{.level = 1}};
+    game.tap("MainMenu/settings");
+    tapWhenReady(game, "Options/overlay");
+    game.back();
+    takeOff(game);  // the first level arms the hint, rows or no rows
+    game.preferences().setInt(keys::kPlayerLevel, 2);
+    game.restart();
+
+    takeOff(game);
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("CareerDisplay/hint"));
+    EXPECT_EQ(game.engine().time().scale, 1);
+    game.tap("CareerDisplay/pause");
+    tapWhenReady(game, "Pause/home");
+
+    tapWhenReady(game, "MainMenu/settings");
+    tapWhenReady(game, "Options/overlay");
+    game.back();
+    takeOff(game);
+    game.wait(1);
+    EXPECT_TRUE(game.isShown("CareerDisplay/hint"));
+    EXPECT_EQ(game.engine().time().scale, 0.1F);
+}
+
 }  // namespace
 }  // namespace skyrend::lab

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/effects/animator.h"
 #include "engine/engine.h"
 #include "engine/ui/stack.h"
+#include "engine/ui/text_layout.h"
 #include "run/count_down.h"
 #include "scene/overlays/overlays.h"
 #include "scene/widgets/widgets.h"
@@ -15,6 +19,8 @@ using Texts = LocalizationManager;
 constexpr float kInnerWidth = 272;
 constexpr float kBarY = -32;
 constexpr float kNotchHeight = 28;
+constexpr float kDeclineHeight = 44;
+constexpr float kDeclineMargin = 16;
 
 /// A holder in the top bar for an element that a notched screen puts at `tallY`, just clear of the notch.
 Object& barSlot(Gui& gui, Object& parent, std::string name, float x, Vec2 size, float tallY) {
@@ -103,6 +109,23 @@ void buildVideo(Gui& gui, Object& card, Object& options) {
     gui.afterVideo = after;
 }
 
+/// The decline has no face, so it takes touches only on its words and a margin around them, not across its
+/// whole row: on many screens the joystick lies at that height, and a steering tap must not end the run.
+void fitToCaption(Engine& engine, Button& button) {
+    Object& object = button.object();
+    const Label& caption = ui::captionOf(button);
+    const float density = engine.pixelsPerInterfaceUnit();
+    const auto pixels = [density](float units) { return static_cast<int>(std::lround(units * density)); };
+    const TextLayout words =
+        TextLayout::make({caption.text, caption.object().rectSize() * density, pixels(caption.size),
+                          pixels(std::min(caption.minSize, caption.size)), caption.bold, false},
+                         engine.services().fonts);
+    int widest = 0;
+    for (const TextLayout::Line& line : words.lines) widest = std::max(widest, line.width);
+    const float width = static_cast<float>(widest) / density + 2 * kDeclineMargin;
+    object.size.x = std::clamp(width, kDeclineHeight, object.size.x);
+}
+
 struct PanelTexts {
     const std::string& heading;
     const std::string& useCoins;
@@ -135,9 +158,11 @@ void buildPanel(Gui& gui, std::size_t offer, const PanelTexts& texts) {
     } else {
         option(options, "pay", {theme::primary(), "heart", texts.useCoins}, texts.price, pay);
     }
-    Button& decline = ui::button(options, "decline", ui::centre(0, 0, kInnerWidth, 44),
+    Button& decline = ui::button(options, "decline", ui::centre(0, 0, kInnerWidth, kDeclineHeight),
                                  {.face = theme::bare(), .text = Texts::OMCThirdPopupNoThanksText},
                                  ui::call(gui, &Gui::OnGameOverButtonClick));
+    fitToCaption(gui.engine(), decline);
+    gui.declineButtons.at(offer) = decline;
     card.add<CountDown>().noThanxText = ui::captionOf(decline);
 }
 
