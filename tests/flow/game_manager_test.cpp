@@ -66,7 +66,7 @@ TEST(GameManager, ARunLeftForTheMenuLeavesItsContinueOffersToNoLaterRun) {
         std::vector<const char*> wayHome;
     } cases[] = {
         {1, {"Pause/home"}},
-        {1, {"Pause/tutorial", "Tutorial/home", "Options/close"}},
+        {1, {"Pause/tutorial", "Tutorial/home"}},
         {3, {"Pause/home"}},
     };
     for (const auto& [continued, wayHome] : cases) {
