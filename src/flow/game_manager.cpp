@@ -78,6 +78,7 @@ void GameManager::leaveRun() {
 
 void GameManager::closeRun() {
     run_ = Run::none;
+    Plane::stopPickedUpPowers();  // however the run ended, none of its powers flies on over the next screens
     engine().time().scale = runTimeScale();
 }
 

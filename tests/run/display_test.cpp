@@ -15,6 +15,7 @@
 #include "playfield/plane_properties.h"
 #include "playfield/spawner_manager.h"
 #include "run/in_game_gui.h"
+#include "run/mission_manager.h"
 
 namespace skyrend::lab {
 namespace {
@@ -190,6 +191,24 @@ TEST(PowerButtons, LeavingTheRunEndsThePowerAndTheNextRunHasTheButtonReady) {
         EXPECT_TRUE(game.canTap(button));
         EXPECT_EQ(game.text(button), "10");
     }
+}
+
+TEST(PowerButtons, AWonRunEndsThePowerBeforeTheMenu) {
+    constexpr int kThreeCoinsLevel = 2;
+    GameSetup setup = seasonedPlayer(kThreeCoinsLevel);
+    setup.record = [](SaveState& record) {
+        record.showOverlayPopup = false;
+        record.invisiblePlaneSelected = true;
+    };
+    EmptySky game{setup};
+    tapWhenReady(game, "Powers/invisibility");
+    MissionManager::instance->coinPointsCollected += 3;
+    tapWhenReady(game, "CareerDisplay/levelUp");
+    tapWhenReady(game, "Results/home");
+    game.waitFor("MainMenu");
+    ASSERT_TRUE(Plane::instance);
+    EXPECT_FALSE(Plane::instance->isInvisiblePower);
+    EXPECT_EQ(Plane::instance->properties->planeSprite->color, kWhite);
 }
 
 TEST(PowerButtons, ADeathDuringThePowerLeavesTheButtonUsableWithTheNextPlane) {
