@@ -57,6 +57,21 @@ TEST(Match, PaysByRank) {
     }
 }
 
+TEST(Match, AHousePilotIsNamedOnceAndAPlayerWithTheCountry) {
+    for (const auto& [kind, tile] :
+         {std::pair{&kMultiplayer, "/opponent1"}, std::pair{&kDuel, "/opponent"}}) {
+        SCOPED_TRACE(kind->lobby);
+        GameDriver game{gambler()};
+        openLobby(game, *kind);
+        tapWhenReady(game, kind->lobby + "/play");
+        const std::string path = kind->lobby + "/match" + tile;
+        ASSERT_TRUE(game.waitUntil([&] { return game.isShown(path) && !game.text(path + "/name").empty(); }));
+        EXPECT_TRUE(game.text(path + "/name").starts_with("CPU "));
+        EXPECT_EQ(game.text(path + "/country"), "");
+        EXPECT_FALSE(game.text(kind->lobby + "/match/player/country").empty());
+    }
+}
+
 TEST(Match, RecordsEverySecondOnTimeHoweverSlowTheFrames) {
     constexpr float kSlowFrame = 0.093F;
     GameDriver game{gambler()};
