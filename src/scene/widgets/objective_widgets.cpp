@@ -65,4 +65,15 @@ ObjectiveDots& objectiveDots(Object& parent, Place place) {
     return dots;
 }
 
+ObjectiveDots& objectiveTally(Object& parent, Place place) {
+    constexpr float kTallyWidth = 30;
+    ObjectiveDots& dots = objectiveDots(parent, place);
+    Image& pill = *dots.object().get<Image>();
+    Look::of(parent).bind(pill, theme::well());
+    dots.tallyWidth = kTallyWidth;
+    dots.tally = label(dots.object(), "tally", left(kTallyWidth / 2 + 4, 0, kTallyWidth, 16), "",
+                       {.size = theme::kSmallSize, .bold = true, .color = theme::kAccentText});
+    return dots;
+}
+
 }  // namespace skyrend::ui
