@@ -35,7 +35,8 @@ void PromoBanners::showBanner(int index) {
 
 Routine PromoBanners::TurnBanners() {
     const int modes = static_cast<int>(banners.size()) - 1;
-    while (modes > 1) {
+    if (modes < 2) co_return;
+    for (;;) {
         co_await seconds(kSecondsPerBanner);
         while (isHeld()) co_await nextFrame();
         showBanner(i % modes + 1);
