@@ -54,6 +54,8 @@ TEST(Match, PaysByRank) {
         EXPECT_TRUE(game.isShown(outcome.kind.results + "/row0"));
         tapWhenReady(game, outcome.kind.results + "/play");
         EXPECT_TRUE(game.isShown(outcome.kind.lobby));
+        EXPECT_TRUE(game.isShown(outcome.kind.lobby + "/betCard"));  // no longer under the search
+        EXPECT_TRUE(game.canTap(outcome.kind.lobby + "/play"));
     }
 }
 
