@@ -70,6 +70,7 @@ ObjectiveDots& objectiveTally(Object& parent, Place place) {
     ObjectiveDots& dots = objectiveDots(parent, place);
     Image& pill = *dots.object().get<Image>();
     Look::of(parent).bind(pill, theme::well());
+    dots.pendingColor = rgb(0x98ACC8);  // still seen on the pale recess of the light look
     dots.tallyWidth = kTallyWidth;
     dots.tally = label(dots.object(), "tally", left(kTallyWidth / 2 + 4, 0, kTallyWidth, 16), "",
                        {.size = theme::kSmallSize, .bold = true, .color = theme::kAccentText});
