@@ -21,8 +21,6 @@ namespace {
 
 using Texts = LocalizationManager;
 
-constexpr Color kWinGreen = rgb(0x12BF54);
-constexpr Color kLossRed = rgb(0xFF0000);
 constexpr float kTallestList = 166;
 
 }  // namespace
@@ -110,8 +108,7 @@ void GameOverGUI::showLoss() {
 void GameOverGUI::showVerdict(const std::string& title, bool timeUp) const {
     WinLooseText->text = title;
     const Look& look = Look::of(object());
-    const Color lightColor = won_ ? kWinGreen : kLossRed;
-    WinLooseText->color = look.isDark() ? look.color(won_ ? kWinColor : kLossColor) : lightColor;
+    WinLooseText->color = look.color(won_ ? kWinColor : kLossColor);
     winEmblem->setActive(won_);
     celebration->setActive(won_);
     crashEmblem->setActive(!won_ && !timeUp);

@@ -14,6 +14,13 @@ void write(const Handle<Label>& label, std::string text) {
     if (label) label->text = std::move(text);
 }
 
+/// A house pilot's name already starts with its "country", which need not be said twice.
+std::string countryBeside(const Competitor& competitor) {
+    const std::string& country = competitor.country;
+    const bool named = !country.empty() && competitor.name.starts_with(country + " ");
+    return named ? std::string{} : country;
+}
+
 }  // namespace
 
 Competitor Competitor::player(const MatchRecords& records, int planeId) {
@@ -29,7 +36,7 @@ Competitor Competitor::opponent(const MatchRequestDetails& record) {
 
 void CompetitorView::showIdentity(const Competitor& competitor) const {
     write(name, competitor.name);
-    write(country, competitor.country);
+    write(country, countryBeside(competitor));
     if (plane) plane->show(competitor.planeId);
 }
 

@@ -14,6 +14,9 @@ public:
     std::array<Handle<Image>, kObjectiveKinds> objImages;
     Color pendingColor, doneColor;
     float rightEnd = 0;
+    /// Where a screen wants the count said too: "done/all", in this much room before the dots.
+    Handle<Label> tally;
+    float tallyWidth = 0;
 
     /// Hides the pill when there are no objectives.
     void show(const Objectives& objectives) const;

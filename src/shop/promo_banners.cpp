@@ -1,6 +1,7 @@
 #include "shop/promo_banners.h"
 
 #include "engine/engine.h"
+#include "engine/ui/button.h"
 #include "flow/mode_selector.h"
 #include "flow/save_manager.h"
 #include "flow/sounds_manager.h"
@@ -17,10 +18,34 @@ void PromoBanners::OnClickHalloween() const {
     MainMenuGUI::instance->OnPlayButtonClick();
 }
 
-void PromoBanners::SetBanner() const {
-    const int count = static_cast<int>(banners.size());
-    const int drawn = engine().decorRandom().integer(1, count);
-    for (int i = 1; i < count; ++i) banners[i]->setActive(i == drawn);
+void PromoBanners::onShow() {
+    SetBanner();
+    startRoutine(TurnBanners());
+}
+
+void PromoBanners::SetBanner() {
+    showBanner(engine().decorRandom().integer(1, static_cast<int>(banners.size())));
+}
+
+void PromoBanners::showBanner(int index) {
+    i = index;
+    for (int other = 1; other < static_cast<int>(banners.size()); ++other)
+        banners[other]->setActive(other == i);
+}
+
+Routine PromoBanners::TurnBanners() {
+    const int modes = static_cast<int>(banners.size()) - 1;
+    if (modes < 2) co_return;
+    for (;;) {
+        co_await seconds(kSecondsPerBanner);
+        while (isHeld()) co_await nextFrame();
+        showBanner(i % modes + 1);
+    }
+}
+
+bool PromoBanners::isHeld() const {
+    const auto* button = banners.at(i)->get<Button>();
+    return button && button->isPressed();
 }
 
 void PromoBanners::enter(GameMode mode) const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "flow/game_mode.h"
 
 namespace skyrend {
@@ -13,9 +14,13 @@ class SnapScroll;
 /// beside it that of an online mode, drawn anew each time the menu is shown.
 class PromoBanners : public Component {
 public:
+    /// How long an online mode's banner shows before the next takes its place.
+    static constexpr float kSecondsPerBanner = 6;
+
     /// The first is the Christmas banner, which always shows and takes no part in the draw.
     std::vector<Handle<Object>> banners;
     Handle<SnapScroll> snapScroll;
+    int i = 0;  ///< the banner drawn
 
     void OnClickMultiplayer() const { enter(GameMode::multiplayer); }
     void OnClickTournament() const { enter(GameMode::tournament); }
@@ -25,9 +30,13 @@ public:
     void OnClickHalloween() const;
 
 private:
-    void onShow() override { SetBanner(); }
+    void onShow() override;
 
-    void SetBanner() const;
+    void SetBanner();
+    void showBanner(int index);
+    /// Turns to the next banner in time, but never under a finger, so that a tap acts on what it touched.
+    Routine TurnBanners();
+    bool isHeld() const;
     void enter(GameMode mode) const;
 };
 

@@ -9,6 +9,7 @@
 #include "flow/score_handler.h"
 #include "lab/pilot/take_off.h"
 #include "run/mission_manager.h"
+#include "shop/promo_banners.h"
 #include "text/localization_manager.h"
 
 namespace skyrend::lab {
@@ -189,6 +190,28 @@ TEST(PromoBanners, OneOnlineModeIsDrawnAtEachShowingAndItsBannerLeadsIntoIt) {
         EXPECT_NEAR(game.find("carousel/" + name)->worldPosition().x, 0, 0.01);
     }
     EXPECT_EQ(seen.size(), banners.size());
+}
+
+TEST(PromoBanners, TurnInTimeButATapActsOnTheBannerTheFingerWentDownOn) {
+    const std::map<std::string, std::string> lobbies{{"multiplayer", "MultiLobby"},
+                                                     {"tournament", "Tournament"},
+                                                     {"events", "Events"},
+                                                     {"duels", "DuelLobby"}};
+    GameDriver game{seasonedPlayer(12)};
+    const auto shown = [&] {
+        const auto found = std::ranges::find_if(
+            lobbies, [&](const auto& banner) { return game.isShown("banners/" + banner.first); });
+        return found == lobbies.end() ? std::string{} : found->first;
+    };
+    const std::string first = shown();
+    game.wait(PromoBanners::kSecondsPerBanner + 0.5F);
+    const std::string held = shown();
+    ASSERT_NE(held, first);
+
+    game.press(game.find("banners/" + held)->worldPosition());
+    game.wait(2 * PromoBanners::kSecondsPerBanner);
+    game.release();
+    game.waitFor(lobbies.at(held));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "flow/save_manager.h"
 #include "flow/score_handler.h"
 #include "lab/pilot/empty_sky.h"
 #include "lab/pilot/endings.h"
 #include "run/in_game_gui.h"
+#include "scene/widgets/theme.h"
 #include "shop/buy_power_ups.h"
 
 namespace skyrend::lab {
@@ -30,6 +33,30 @@ TEST(Results, TimeIsUpOnlyWhenTheClockRanOut) {
     InGameGUI::instance->timeAttackTimer = 1;
     game.waitFor("Results");
     EXPECT_EQ(game.text("Results/title"), "TIME UP");
+}
+
+TEST(Results, AFailureIsWrittenInThePalettesColourAndReadsWellOnItsPlateInBothLooks) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        GameSetup setup = seasonedPlayer(2);
+        setup.dark = dark;
+        EmptySky game{setup};
+        crashToResults(game);
+        const Color failure = dark ? theme::kBadText.dark : theme::kBadText.light;
+        const auto inkOn = [&](std::string_view words, std::string_view plate) {
+            const Color ink = game.find(words)->get<Label>()->color.value();
+            return std::pair{ink, theme::contrast(ink, game.find(plate)->get<Image>()->face.fill)};
+        };
+        const auto [title, titleContrast] = inkOn("Results/title", "Results/titlePlate");
+        EXPECT_EQ(title, failure);
+        EXPECT_GE(titleContrast, 4.5F);
+        // The row of an objective that was missed.
+        const auto [row, rowContrast] = inkOn("Results/objective0", "Results/objectiveRow0");
+        if (!dark) {
+            EXPECT_EQ(row, failure);
+        }
+        EXPECT_GE(rowContrast, 4.5F);
+    }
 }
 
 TEST(Results, HappyHoursDoubleTheRewardAndTheVideoPaysTwiceThatOnce) {

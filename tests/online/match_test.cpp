@@ -56,6 +56,23 @@ TEST(Match, PaysByRank) {
         EXPECT_TRUE(game.isShown(outcome.kind.results + "/row0"));
         tapWhenReady(game, outcome.kind.results + "/play");
         EXPECT_TRUE(game.isShown(outcome.kind.lobby));
+        EXPECT_TRUE(game.isShown(outcome.kind.lobby + "/betCard"));  // no longer under the search
+        EXPECT_TRUE(game.canTap(outcome.kind.lobby + "/play"));
+    }
+}
+
+TEST(Match, AHousePilotIsNamedOnceAndAPlayerWithTheCountry) {
+    for (const auto& [kind, tile] :
+         {std::pair{&kMultiplayer, "/opponent1"}, std::pair{&kDuel, "/opponent"}}) {
+        SCOPED_TRACE(kind->lobby);
+        GameDriver game{gambler()};
+        openLobby(game, *kind);
+        tapWhenReady(game, kind->lobby + "/play");
+        const std::string path = kind->lobby + "/match" + tile;
+        ASSERT_TRUE(game.waitUntil([&] { return game.isShown(path) && !game.text(path + "/name").empty(); }));
+        EXPECT_TRUE(game.text(path + "/name").starts_with("CPU "));
+        EXPECT_EQ(game.text(path + "/country"), "");
+        EXPECT_FALSE(game.text(kind->lobby + "/match/player/country").empty());
     }
 }
 

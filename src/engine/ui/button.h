@@ -16,6 +16,8 @@ public:
 
     /// The face on the same object.
     Image& image() const;
+    /// A finger is on it and has not slid off.
+    bool isPressed() const { return pressed_; }
 
     void onPointerDown(const PointerEvent& event) override;
     void onPointerUp(const PointerEvent& /*event*/) override { pressed_ = false; }

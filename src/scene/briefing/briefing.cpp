@@ -103,7 +103,7 @@ Gui& buildCareerBriefing(Engine& engine) {
         ui::label(head, "title", ui::inset(68, 22, 0, 2), "",
                   {.size = theme::kTitleSize, .bold = true, .align = Align::left, .color = theme::kText});
     Look::of(card).enlist(Gui::kTitleColor, *gui.MissionTitle);
-    gui.objIndicatorGo = ui::objectiveDots(head, ui::right(0, 16, 0, 0));
+    gui.objIndicatorGo = ui::objectiveTally(head, ui::right(0, 16, 0, 0));
     gui.objectives = ui::objectiveList(card, ui::centre(0, 0, kInnerWidth, 0));
     buildTip(gui, 196);
     buildProMode(gui);

@@ -7,6 +7,7 @@
 #include "scene/christmas/christmas_scene.h"
 #include "scene/christmas/trimmings.h"
 #include "scene/competitions/competitions_scene.h"
+#include "scene/widgets/cover.h"
 #include "scene/widgets/plane_icon_widget.h"
 #include "text/localization_manager.h"
 
@@ -85,6 +86,8 @@ BoardPanel& buildBoard(Gui& gui) {
     const ui::Popup popup = ui::popup(gui.object(), "boardPopup", {kCardWidth, 512}, "");
     Object& card = popup.card.object();
     gui.leaderboardPanel = popup.root;
+    // On a tall screen the screen's own ribbon would show above the board's.
+    popup.root.add<ui::Cover>().covered = {*gui.titlePanel};
     christmas::banner(card, ui::top(0, -4, 232, 48), Texts::leaderboardString);
     ui::button(card, "close", ui::bottom(0, 36, 160, 48), {.text = Texts::closeString},
                ui::call(gui, &Gui::OnClickLeaderboard, false));

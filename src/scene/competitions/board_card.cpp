@@ -79,7 +79,8 @@ BoardPanel& christmasBoard(Object& parent, Place place, Action claim, Action ret
 RewardNotice& rewardNotice(Object& parent) {
     Themed<Face> face = theme::highlight();
     face.light.shadow = face.dark.shadow = 8;
-    Object& card = panel(parent, "rewardPopup", top(0, -88, 328, 56), face).object();
+    // Over the middle of the board, clear of its tabs or ribbon and of the buttons.
+    Object& card = panel(parent, "rewardPopup", centre(0, 0, 328, 56), face).object();
     card.setActive(false);
     playOnShow(card, animations::popIn());
     picture(card, "picture", left(36, 0, 48, 48), "art/coins-pile");

@@ -14,6 +14,7 @@ using namespace ui;
 constexpr float kFirstRowY = -70;
 constexpr float kRowGap = 3;
 constexpr float kRowHeight = 22;
+constexpr float kRightEnd = 168;
 /// The edge icons pass over this much of a plate's outer end, so it holds a glyph and no words.
 constexpr float kIconLane = 29;
 constexpr Themed<Color> kInk{kWhite, theme::kText.dark};
@@ -45,7 +46,8 @@ ObjectiveOverlay& buildOverlay(Object& area, Object& column) {
     overlay.doneFace.fill = theme::kGoodText.light;
     for (std::size_t i = 0; i < overlay.rows.size(); ++i) overlay.rows[i] = buildRow(rows, i);
 
-    overlay.objIndicatorGo = objectiveDots(area, top(58, kFirstRowY, 0, 0));
+    // Under the level, clear of the rows when they swell on completion.
+    overlay.objIndicatorGo = objectiveDots(area, top(kRightEnd, kFirstRowY - kRowHeight - kRowGap, 0, 0));
     Object& dots = overlay.objIndicatorGo->object();
     dots.add<Animator>().define(ObjectiveOverlay::kScale, animations::bump(1.4F));
     Look::of(area).enlist(InGameGUI::kIndicatorFace, *dots.get<Image>());
@@ -54,7 +56,7 @@ ObjectiveOverlay& buildOverlay(Object& area, Object& column) {
 
 void buildLevel(InGameGUI& gui, Object& area) {
     Look& look = Look::of(gui.object());
-    gui.levelbg = panel(area, "level", top(115, kFirstRowY, 106, kRowHeight), theme::chip());
+    gui.levelbg = panel(area, "level", top(kRightEnd - 53, kFirstRowY, 106, kRowHeight), theme::chip());
     icon(gui.levelbg->object(), "flag", right(-16, 0, 14, 14));
     gui.currentLevel = label(gui.levelbg->object(), "text", inset(8, 2, kIconLane, 2), {},
                              {.size = theme::kSmallSize, .bold = true, .color = kInk});

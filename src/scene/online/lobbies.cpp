@@ -24,7 +24,7 @@ struct LobbyWords {
     std::string betInstruction;
 };
 
-void buildBars(MatchLobby& lobby, const LobbyWords& words) {
+ActionBar buildBars(MatchLobby& lobby, const LobbyWords& words) {
     Object& root = lobby.object();
     Look& look = Look::of(root);
     lobby.page = group(root, "page");
@@ -37,6 +37,7 @@ void buildBars(MatchLobby& lobby, const LobbyWords& words) {
     look.enlist(MatchLobby::kStartFace, bar.play.image());
     look.enlist(MatchLobby::kShopFace, bar.shop.image());
     look.enlist(MatchLobby::kHomeFace, bar.home.image());
+    return bar;
 }
 
 /// The card over the sky; what the lobby has to add goes below its top 120 units.
@@ -51,7 +52,7 @@ Object& buildInfoCard(MatchLobby& lobby, const LobbyWords& words, float height) 
     return card;
 }
 
-void buildBetCard(MatchLobby& lobby, const LobbyWords& words) {
+Object& buildBetCard(MatchLobby& lobby, const LobbyWords& words) {
     Object& card = panel(lobby.object(), "betCard", bottom(0, 176, 328, 160)).object();
     Look& look = Look::of(card);
     label(card, "betTitle", top(0, -24, 296, 24), Texts::betString, kHeading);
@@ -69,6 +70,7 @@ void buildBetCard(MatchLobby& lobby, const LobbyWords& words) {
     look.enlist(MatchLobby::kStepFace, lobby.decrementButton->image());
     look.enlist(MatchLobby::kStepFace, lobby.incrementButton->image());
     look.define(MatchLobby::kUnaffordableColor, theme::kBadText);
+    return card;
 }
 
 void buildPopups(MatchLobby& lobby) {
@@ -112,14 +114,17 @@ void buildPlaneChoices(DuelsPregame& lobby, Object& card) {
 template <class Lobby>
 Lobby& buildLobby(Engine& engine, std::string name, const LobbyWords& words) {
     auto& lobby = screen(engine.interface(), std::move(name)).template add<Lobby>();
-    buildBars(lobby, words);
-    buildBetCard(lobby, words);
+    const ActionBar bar = buildBars(lobby, words);
+    Object& betCard = buildBetCard(lobby, words);
+    Object* infoCard = nullptr;
     if constexpr (std::is_same_v<Lobby, DuelsPregame>) {
-        buildPlaneChoices(lobby, buildInfoCard(lobby, words, 216));
+        infoCard = &buildInfoCard(lobby, words, 216);
+        buildPlaneChoices(lobby, *infoCard);
     } else {
-        buildInfoCard(lobby, words, 128);
+        infoCard = &buildInfoCard(lobby, words, 128);
     }
-    buildSearchPanel(lobby);
+    // The search keeps the sky and the top bar, and takes the place of the rest.
+    buildSearchPanel(lobby, {*infoCard, betCard, bar.home.object(), bar.play.object(), bar.shop.object()});
     buildPopups(lobby);
     return lobby;
 }

@@ -1,9 +1,11 @@
 #include "scene/online/search_panels.h"
 
 #include "engine/effects/animator.h"
+#include "flow/tall_screen.h"
 #include "online/duels_pregame.h"
 #include "online/multi_pregame.h"
 #include "scene/online/match_widgets.h"
+#include "scene/widgets/cover.h"
 #include "scene/widgets/plane_icon_widget.h"
 #include "shop/plane_icon.h"
 #include "text/localization_manager.h"
@@ -14,30 +16,45 @@ namespace {
 using namespace ui;
 
 constexpr TextStyle kStatus{.size = theme::kHeadingSize, .bold = true, .color = theme::kText};
-constexpr TextStyle kFound{.bold = true, .color = theme::kGoodText};
+constexpr TextStyle kFound{.size = theme::kHeadingSize, .bold = true, .onSky = true};
+/// What the lobby's top bar and the cancel button leave of the screen.
+constexpr float kBelowTopBar = 64;
+constexpr float kAboveCancel = 72;
 
-Object& buildCover(MatchLobby& lobby) {
+/// Lies over the lobby's cards and buttons but keeps its sky, title and coins; the rest goes in `column`.
+Object& buildCover(MatchLobby& lobby, std::vector<Handle<Object>> lobbyParts) {
     Object& cover = group(lobby.object(), "search");
     cover.setActive(false);
     playOnShow(cover, animations::fadeIn());
     cover.add<PointerTarget>();
-    Look& look = Look::of(cover);
-    look.bind(cover.add<Image>(), theme::page());
+    cover.add<Cover>().covered = std::move(lobbyParts);
+    group(cover, "column", inset(0, kBelowTopBar + notchDrop(lobby.engine()), 0, kAboveCancel));
 
-    Button& cancel = button(cover, "cancel", centre(0, -280, 168, 48),
+    Button& cancel = button(cover, "cancel", bottom(0, 40, 168, 48),
                             {.icon = "close", .text = LocalizationManager::closeString},
                             call(lobby, &MatchLobby::OnClickCancleRequest));
-    look.enlist(MatchLobby::kCancelFace, cancel.image());
+    Look::of(cover).enlist(MatchLobby::kCancelFace, cancel.image());
     lobby.matchMakingGo = cover;
     lobby.backBtn = cancel.object();
     return cover;
 }
 
-/// The lines under the opponents; the second takes the cancel button's place once that is gone.
-void buildStatusLines(MatchLobby& lobby, Object& parent) {
-    lobby.matchStartsInText = label(parent, "status", centre(0, -224, 256, 48), {}, kStatus);
-    lobby.matchFoundText = label(parent, "found", centre(0, -272, 328, 40), {}, kFound);
-    Look::of(parent).enlist(MatchLobby::kPanelTextColor, *lobby.matchStartsInText);
+Object& columnOf(Object& cover) {
+    return *cover.children().front();
+}
+
+/// A card for a line of news, with the spinner, when there is one, right beside its words.
+Label& statusBar(MatchLobby& lobby, Object& parent, Place place, bool spins) {
+    Object& bar = panel(parent, "statusBar", place).object();
+    if (spins) lobby.checkPlayerLoadingGo = spinner(bar, "loading", left(26, 0, 26, 26)).object();
+    Label& status = label(bar, "status", spins ? inset(44, 4, 16, 4) : inset(16, 4, 16, 4), {}, kStatus);
+    Look::of(parent).enlist(MatchLobby::kPanelTextColor, status);
+    return status;
+}
+
+/// The line that takes the cancel button's place once that is gone.
+void buildFoundLine(MatchLobby& lobby, Object& cover) {
+    lobby.matchFoundText = label(cover, "found", bottom(0, 40, 328, 40), {}, kFound);
 }
 
 void buildStake(MatchLobby& lobby, Object& parent, Place place) {
@@ -48,7 +65,7 @@ void buildStake(MatchLobby& lobby, Object& parent, Place place) {
 }
 
 CompetitorView buildPlayerCard(MatchLobby& lobby, Object& parent) {
-    Object& card = panel(parent, "player", centre(0, 272, 328, 64)).object();
+    Object& card = panel(parent, "player", top(0, -32, 328, 64)).object();
     buildStake(lobby, card, right(-56, 0, 96, 48));
     return {.plane = planeIcon(card, "plane", left(76, 0, 44, 44)),
             .picture = picture(card, "picture", left(30, 0, 40, 40), "art/avatar"),
@@ -73,34 +90,35 @@ CompetitorView buildOpponentTile(Object& grid, int index) {
 
 }  // namespace
 
-void buildSearchPanel(MultiPregame& lobby) {
-    Object& cover = buildCover(lobby);
-    Object& match = group(cover, "match");
+void buildSearchPanel(MultiPregame& lobby, std::vector<Handle<Object>> lobbyParts) {
+    Object& cover = buildCover(lobby, std::move(lobbyParts));
+    constexpr float kHeight = 498;
+    Object& match = group(columnOf(cover), "match", centre(0, 0, 328, kHeight));
     lobby.onMatchGo = match;
     lobby.competitors.push_back(buildPlayerCard(lobby, match));
 
-    Object& grid = panel(match, "opponents", centre(0, 9, 328, 386)).object();
+    Object& grid = panel(match, "opponents", top(0, -263, 328, 382)).object();
     for (std::size_t index = 0; index < MultiPregame::kOpponents; ++index) {
         lobby.competitors.push_back(buildOpponentTile(grid, static_cast<int>(index)));
     }
-    picture(match, "versus", centre(0, 220, 56, 56), "art/versus");
+    picture(match, "versus", top(0, -70, 48, 48), "art/versus");
 
-    buildStatusLines(lobby, cover);
+    lobby.matchStartsInText = statusBar(lobby, match, bottom(0, 18, 256, 36), true);
     lobby.checkPlayerText = lobby.matchStartsInText;
-    lobby.checkPlayerLoadingGo = spinner(cover, "loading", centre(-148, -224, 28, 28)).object();
+    buildFoundLine(lobby, cover);
 }
 
-void buildSearchPanel(DuelsPregame& lobby) {
-    Object& cover = buildCover(lobby);
+void buildSearchPanel(DuelsPregame& lobby, std::vector<Handle<Object>> lobbyParts) {
+    Object& cover = buildCover(lobby, std::move(lobbyParts));
+    Object& column = columnOf(cover);
 
-    Object& searching = panel(cover, "searching", centre(0, 32, 328, 336)).object();
+    Object& searching = panel(column, "searching", centre(0, 0, 328, 304)).object();
     picture(searching, "art", top(0, -104, 160, 160), "art/mode-duels");
     lobby.checkPlayerGo = searching;
-    lobby.checkPlayerText = label(searching, "status", top(0, -228, 296, 72), {}, kStatus);
-    lobby.checkPlayerLoadingGo = spinner(searching, "loading", bottom(0, 44, 36, 36)).object();
+    lobby.checkPlayerText = statusBar(lobby, searching, bottom(0, 52, 264, 44), true);
 
-    Object& match = group(cover, "match");
-    Object& card = panel(match, "duelists", centre(0, 48, 328, 400)).object();
+    Object& match = group(column, "match");
+    Object& card = panel(match, "duelists", centre(0, 28, 328, 400)).object();
     playOnShow(card, animations::popIn());
     picture(card, "art", top(0, -72, 112, 112), "art/mode-duels");
     lobby.onMatchGo = match;
@@ -108,7 +126,8 @@ void buildSearchPanel(DuelsPregame& lobby) {
                          duelist(card, "opponent", centre(88, -16, 128, 136))};
     picture(card, "versus", centre(0, 4, 64, 64), "art/versus");
     buildStake(lobby, card, bottom(0, 56, 128, 48));
-    buildStatusLines(lobby, match);
+    lobby.matchStartsInText = statusBar(lobby, match, bottom(0, 22, 256, 36), false);
+    buildFoundLine(lobby, cover);
 }
 
 }  // namespace skyrend

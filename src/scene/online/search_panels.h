@@ -1,12 +1,16 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/object.h"
+
 namespace skyrend {
 
 class DuelsPregame;
 class MultiPregame;
 
-// The panels that cover a lobby from the search for opponents to the start of the match.
-void buildSearchPanel(MultiPregame& lobby);
-void buildSearchPanel(DuelsPregame& lobby);
+// The panels that take the place of a lobby's parts, from the search for opponents to the start of the match.
+void buildSearchPanel(MultiPregame& lobby, std::vector<Handle<Object>> lobbyParts);
+void buildSearchPanel(DuelsPregame& lobby, std::vector<Handle<Object>> lobbyParts);
 
 }  // namespace skyrend

@@ -2,6 +2,7 @@
 
 #include "engine/effects/animator.h"
 #include "engine/engine.h"
+#include "flow/tall_screen.h"
 #include "scene/overlays/overlays.h"
 #include "scene/widgets/widgets.h"
 #include "text/localization_manager.h"
@@ -14,6 +15,11 @@ using Texts = LocalizationManager;
 
 constexpr float kInnerWidth = 296;
 constexpr ui::Place kHeadingPlace = ui::top(0, -30, kInnerWidth, 44);
+// A tall screen gives its extra height to the card, between the title row and the buttons.
+constexpr float kCardTop = 72;
+constexpr float kCardBottom = 104;
+/// The row of the back button and the next or continue button, from the screen's bottom.
+constexpr float kButtonsY = 57;
 
 /// The words on either side of the gap in the first heading, with the joystick between them.
 Object& buildControlHeading(Object& card) {
@@ -35,8 +41,8 @@ Object& buildControlHeading(Object& card) {
     return heading;
 }
 
-void buildCard(Gui& gui) {
-    Object& card = ui::panel(gui.object(), "card", ui::centre(0, 16, 328, 464)).object();
+void buildCard(Gui& gui, float drop) {
+    Object& card = ui::panel(gui.object(), "card", ui::inset(16, kCardTop + drop, 16, kCardBottom)).object();
     const auto text = [&card](const char* name, ui::Place place, ui::TextStyle style) -> Label& {
         style.color = theme::kText;
         Label& label = ui::label(card, name, place, "", style);
@@ -45,8 +51,10 @@ void buildCard(Gui& gui) {
     };
     gui.headerText = text("heading", kHeadingPlace, ui::kTitle);
     gui.controlHeading = buildControlHeading(card);
+    // The picture keeps the middle of whatever the heading and the words leave.
+    Object& stage = ui::group(card, "stage", ui::inset(16, 52, 16, 100));
     gui.TutorialPages =
-        ui::picture(card, "picture", ui::top(0, -208, kInnerWidth, kInnerWidth), "tutorial/page-0");
+        ui::picture(stage, "picture", ui::centre(0, 0, kInnerWidth, kInnerWidth), "tutorial/page-0");
 
     // A page has one of these three lines; the last shares its row with the back button.
     gui.Info1Text = text("info1", ui::bottom(0, 54, kInnerWidth, 84), {.size = 16, .bold = true});
@@ -59,24 +67,24 @@ void buildCard(Gui& gui) {
     }
 }
 
-void buildButtons(Gui& gui) {
+void buildButtons(Gui& gui, float drop) {
     Object& screen = gui.object();
     Look& look = Look::of(screen);
     const ui::Action close = ui::call(gui, &Gui::OnCloseButtonClick);
 
     // The page places the back button and the page number itself, from these two origins.
-    Object& arrows = ui::group(screen, "arrows", ui::centre(-52, -149, 0, 0));
-    Object& counter = ui::group(screen, "counter", ui::centre(-52, -143, 0, 0));
+    Object& arrows = ui::group(screen, "arrows", ui::bottom(-52, kButtonsY + 114, 0, 0));
+    Object& counter = ui::group(screen, "counter", ui::bottom(-52, kButtonsY + 120, 0, 0));
     Button& back = ui::button(arrows, "back", ui::centre(0, 0, 56, 56), {.icon = "left"},
                               ui::call(gui, &Gui::SwitchTutorialPagesBackward));
     gui.PageNoText = ui::label(counter, "page", ui::centre(0, 0, 72, 24), "",
                                {.size = theme::kHeadingSize, .bold = true, .color = theme::kText});
-    Button& next =
-        ui::button(screen, "next", ui::centre(68, -263, 160, 56), {.face = theme::primary(), .icon = "right"},
-                   ui::call(gui, &Gui::SwitchTutorialPagesForward));
-    Button& skip = ui::button(screen, "skip", ui::centre(108, 284, 112, 40),
+    Button& next = ui::button(screen, "next", ui::bottom(68, kButtonsY, 160, 56),
+                              {.face = theme::primary(), .icon = "right"},
+                              ui::call(gui, &Gui::SwitchTutorialPagesForward));
+    Button& skip = ui::button(screen, "skip", ui::top(108, -36 - drop, 112, 40),
                               {.text = Texts::TutorialSkipTextString}, close);
-    Button& done = ui::button(screen, "continue", ui::centre(0, -263, kInnerWidth, 56),
+    Button& done = ui::button(screen, "continue", ui::bottom(0, kButtonsY, kInnerWidth, 56),
                               {theme::primary(), "play", Texts::OMCContinuePlayingButton}, close);
 
     look.enlist(Gui::kArrowFace, back.image());
@@ -97,12 +105,13 @@ TutorialGUI& buildTutorial(Engine& engine) {
     auto& gui = screen.add<Gui>();
     playOnShow(screen, animations::fadeIn());
     ui::backdrop(screen, theme::page());
-    ui::button(screen, "home", ui::centre(-142, 284, 44, 40), {.icon = "home"},
+    const float drop = notchDrop(engine);
+    ui::button(screen, "home", ui::top(-142, -36 - drop, 44, 40), {.icon = "home"},
                ui::call(gui, &Gui::onHomeButtonClick));
-    ui::label(screen, "title", ui::centre(-32, 286, 152, 32), Texts::TutorialTitleText,
+    ui::label(screen, "title", ui::top(-32, -34 - drop, 152, 32), Texts::TutorialTitleText,
               {.size = theme::kHeadingSize, .bold = true, .align = Align::left, .color = theme::kText});
-    buildCard(gui);
-    buildButtons(gui);
+    buildCard(gui, drop);
+    buildButtons(gui, drop);
     return gui;
 }
 

@@ -17,9 +17,12 @@ using Gui = GameOverGUI;
 using results::kBlockWidth;
 
 constexpr float kCardWidth = 328;
-/// The title's green and red need a ground as dark as this in both looks.
-const Face kTitleGround{
-    .fill = rgb(0x0A1220), .radius = 20, .edge = rgb(0x2F4068), .outline = 2, .shadow = 8};
+/// The title stands on a plate of its own: a card by day, a near-black bar at night.
+Themed<Face> titleGround() {
+    Themed<Face> ground = theme::panel();
+    ground.dark = {.fill = rgb(0x0A1220), .radius = 20, .edge = rgb(0x2F4068), .outline = 2, .shadow = 8};
+    return ground;
+}
 
 void buildTopBar(Object& screen, Gui& gui) {
     Object& bar = ui::group(screen, "topBar", ui::inset(0, notchDrop(screen.engine()), 0, 0));
@@ -49,13 +52,12 @@ ui::ActionBar buildActions(Object& screen, Gui& gui) {
 }
 
 void buildTitle(Object& column, Gui& gui) {
-    Image& plate =
-        ui::panel(column, "titlePlate", ui::centre(0, 0, kCardWidth, 52), {kTitleGround, kTitleGround});
+    Image& plate = ui::panel(column, "titlePlate", ui::centre(0, 0, kCardWidth, 52), titleGround());
     playOnShow(plate.object(), animations::popIn());
     Look& look = Look::of(column);
     look.enlist(Gui::kTitleFace, plate);
-    look.define(Gui::kWinColor, Themed<Color>{theme::kGoodText.dark, theme::kGoodText.dark});
-    look.define(Gui::kLossColor, Themed<Color>{theme::kBadText.dark, theme::kBadText.dark});
+    look.define(Gui::kWinColor, theme::kGoodText);
+    look.define(Gui::kLossColor, theme::kBadText);
     gui.WinLooseText = ui::label(plate.object(), "title", ui::inset(16, 8, 16, 8), "", ui::kTitle);
 }
 

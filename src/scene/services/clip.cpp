@@ -7,7 +7,8 @@
 namespace skyrend {
 namespace {
 
-const Face kSky{.fill = rgb(0x2F9BF0)};
+/// A day sky, and a night one as deep as the dark look's pages.
+const Themed<Face> kSky{{.fill = rgb(0x2F9BF0)}, {.fill = rgb(0x15284A)}};
 const Face kTrack{.fill = kWhite.withAlpha(0.25F), .radius = 4};
 const Face kProgress{.fill = theme::kGold, .radius = 4};
 
@@ -16,7 +17,7 @@ const Face kProgress{.fill = theme::kGold, .radius = 4};
 void buildClip(TopLayer& layer) {
     Object& screen = ui::screen(layer.object(), "Clip");
     auto& player = screen.add<ClipPlayer>();
-    ui::backdrop(screen, {kSky, kSky});
+    ui::backdrop(screen, kSky);
     buildHouseAdvert(ui::group(screen, "stage"));
 
     Object& timer = ui::panel(screen, "timer", ui::top(-126, -36, 76, 40), theme::chip()).object();

@@ -6,7 +6,6 @@ namespace skyrend::ui {
 namespace {
 
 constexpr Color kDoneGreen = rgb(0x12BF54);
-constexpr Color kOpenRed = rgb(0xFF0000);
 constexpr float kTickSize = 20;
 constexpr float kDotSize = 10;
 constexpr float kDotsHeight = 20;
@@ -18,11 +17,11 @@ Themed<Face> ring(const Themed<Color>& color) {
     return {painted(color.light), painted(color.dark)};
 }
 
-/// A well whose light look is darkened to set off a strong text colour.
-Themed<Face> wellFor(Color fill) {
+/// A well whose light look is washed with the colour of its words.
+Themed<Face> wellFor(Color words) {
+    constexpr float kWash = 0.07F;
     Themed<Face> face = theme::well();
-    face.light.fill = fill;
-    face.light.ink = kWhite;
+    face.light.fill = blend(face.light.fill, words, kWash);
     return face;
 }
 
@@ -43,11 +42,11 @@ ObjectiveList& objectiveList(Object& parent, Place place) {
     auto& list = group(parent, "objectives", place).add<ObjectiveList>();
     const Face tickDone{.fill = kDoneGreen, .ink = theme::kNavy, .radius = kTickSize / 2};
     list.plain = {theme::well(), theme::kText, ring(theme::kMutedText)};
-    // Pure red reads at 4.5 to 1 only on a face that is nearly black.
-    list.open = {wellFor(rgb(0x0B1220)),
-                 {kOpenRed, theme::kText.dark},
-                 ring({theme::kMutedText.dark, theme::kMutedText.dark})};
-    list.done = {wellFor(rgb(0x0B2E1F)), {kDoneGreen, theme::kGoodText.dark}, {tickDone, tickDone}};
+    list.open = {
+        wellFor(theme::kBadText.light), {theme::kBadText.light, theme::kText.dark}, ring(theme::kMutedText)};
+    list.done = {wellFor(theme::kGoodText.light),
+                 {theme::kGoodText.light, theme::kGoodText.dark},
+                 {tickDone, tickDone}};
     for (std::size_t i = 0; i < list.rows.size(); ++i) list.rows[i] = buildRow(list.object(), i);
     return list;
 }
@@ -63,6 +62,18 @@ ObjectiveDots& objectiveDots(Object& parent, Place place) {
     for (auto& dot : dots.objImages) {
         dot = group(pill, "dot", centre(0, 0, kDotSize, kDotSize)).add<Image>(Face{.radius = kDotSize / 2});
     }
+    return dots;
+}
+
+ObjectiveDots& objectiveTally(Object& parent, Place place) {
+    constexpr float kTallyWidth = 30;
+    ObjectiveDots& dots = objectiveDots(parent, place);
+    Image& pill = *dots.object().get<Image>();
+    Look::of(parent).bind(pill, theme::well());
+    dots.pendingColor = rgb(0x98ACC8);  // still seen on the pale recess of the light look
+    dots.tallyWidth = kTallyWidth;
+    dots.tally = label(dots.object(), "tally", left(kTallyWidth / 2 + 4, 0, kTallyWidth, 16), "",
+                       {.size = theme::kSmallSize, .bold = true, .color = theme::kAccentText});
     return dots;
 }
 

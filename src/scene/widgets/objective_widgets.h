@@ -12,5 +12,7 @@ ObjectiveList& objectiveList(Object& parent, Place place);
 
 /// A pill 20 units high, which grows leftwards from the place (to 80 at most); named "objectiveDots".
 ObjectiveDots& objectiveDots(Object& parent, Place place);
+/// The same dots in a recess, after the count of objectives done: progress that reads as such on a card.
+ObjectiveDots& objectiveTally(Object& parent, Place place);
 
 }  // namespace skyrend::ui

@@ -1,5 +1,6 @@
 #include "scene/widgets/theme.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace skyrend::theme {
@@ -49,6 +50,13 @@ Themed<Face> surface(const Face& shape, Themed<Color> fill, Themed<Color> ink = 
 }
 
 }  // namespace
+
+float contrast(Color ink, Color ground) {
+    constexpr float kFlare = 0.05F;
+    const float one = luminance(ink) + kFlare;
+    const float other = luminance(ground) + kFlare;
+    return std::max(one, other) / std::min(one, other);
+}
 
 Themed<Face> page() {
     return surface({}, {rgb(0xE3EFFB), rgb(0x0E1629)});

@@ -29,6 +29,9 @@ inline constexpr Themed<Color> kGoodText{rgb(0x0B7A3B), rgb(0x5FE08F)};
 inline constexpr Themed<Color> kBadText{rgb(0xC4271F), rgb(0xFF8A80)};
 inline constexpr Themed<Color> kGoldText{rgb(0x8F5B00), kGold};
 
+/// How well one colour reads on the other, from 1 to 21; words want 4.5 or more.
+float contrast(Color ink, Color ground);
+
 /// An opaque backdrop for a whole screen.
 Themed<Face> page();
 /// Dims whatever lies under a pop-up or the pause screen. Its ink is white.
