@@ -89,4 +89,20 @@ std::string LocalizationManager::titlePicture(bool dark) {
     return std::string(entryFor(dark ? darkModeTitleImgLocalisedList : TitleImageLocalisedList, language));
 }
 
+std::string LocalizationManager::joined(std::string_view caption, Joint joint, std::string_view figure) {
+    const bool fullWidth =
+        language == platform::Language::japanese || language == platform::Language::chinese;
+    std::string_view between;
+    switch (joint) {
+        case Joint::colon: between = fullWidth ? "：" : ": "; break;
+        case Joint::spacedColon: between = fullWidth ? "：" : " : "; break;
+        case Joint::dot:
+            between = language == platform::Language::japanese  ? "・"
+                      : language == platform::Language::chinese ? "·"
+                                                                : " · ";
+            break;
+    }
+    return fmt::format("{}{}{}", caption, between, figure);
+}
+
 }  // namespace skyrend
