@@ -90,17 +90,15 @@ std::string LocalizationManager::titlePicture(bool dark) {
 }
 
 std::string LocalizationManager::joined(std::string_view caption, Joint joint, std::string_view figure) {
-    const bool fullWidth =
-        language == platform::Language::japanese || language == platform::Language::chinese;
+    // A caption that these languages keep in English keeps its English marks too.
+    const bool written = !caption.empty() && static_cast<unsigned char>(caption.back()) >= 0x80;
+    const bool japanese = written && language == platform::Language::japanese;
+    const bool chinese = written && language == platform::Language::chinese;
     std::string_view between;
     switch (joint) {
-        case Joint::colon: between = fullWidth ? "：" : ": "; break;
-        case Joint::spacedColon: between = fullWidth ? "：" : " : "; break;
-        case Joint::dot:
-            between = language == platform::Language::japanese  ? "・"
-                      : language == platform::Language::chinese ? "·"
-                                                                : " · ";
-            break;
+        case Joint::colon: between = japanese || chinese ? "：" : ": "; break;
+        case Joint::spacedColon: between = japanese || chinese ? "：" : " : "; break;
+        case Joint::dot: between = japanese ? "・" : chinese ? "·" : " · "; break;
     }
     return fmt::format("{}{}{}", caption, between, figure);
 }
