@@ -35,16 +35,11 @@ public:
             const auto paragraph = rest.first(std::ranges::find(rest, U'\n', &Glyph::code) - rest.begin());
             std::size_t count = wordsThatFit(paragraph, lineEnds(paragraph));
             if (count == 0 && !paragraph.empty()) {
-                if (!force) {
-                    layout.fits = false;
-                    break;
-                }
-                // A phrase wider than the box still shows whole when it breaks where the rules allow.
-                count = wordsThatFit(paragraph, lineEndsWithinPhrases(paragraph));
-            }
-            if (count == 0 && !paragraph.empty()) {
                 layout.fits = false;
-                count = std::max<std::size_t>(glyphsThatFit(paragraph, 0), 1);
+                if (!force) break;
+                // A phrase wider than the box is broken where the rules allow, or else anywhere.
+                count = wordsThatFit(paragraph, lineEndsWithinPhrases(paragraph));
+                if (count == 0) count = std::max<std::size_t>(glyphsThatFit(paragraph, 0), 1);
             }
             layout.lines.push_back(line(rest.first(count)));
             rest = rest.subspan(count == paragraph.size() ? std::min(count + 1, rest.size()) : count);
