@@ -38,12 +38,18 @@ std::string recordLine(GameMode mode) {
     };
     switch (mode) {
         case GameMode::career: return line(Texts::MainMenuHighScoreTextString, "14A3FFFF", scores.highScore);
-        case GameMode::multiplayer: return line(Texts::totalWinsString + " : ", "FDB102FF", state.multiWins);
+        case GameMode::multiplayer:
+            return line(Texts::joined(Texts::totalWinsString, Texts::Joint::spacedColon, ""), "FDB102FF",
+                        state.multiWins);
         case GameMode::tournament:
-            return line(Texts::tournamentHighscoreHeaderString + " : ", "7F7FFF", state.tournamentEntries);
+            return line(Texts::joined(Texts::tournamentHighscoreHeaderString, Texts::Joint::spacedColon, ""),
+                        "7F7FFF", state.tournamentEntries);
         case GameMode::events:
-            return line(Texts::eventHighscoreHeaderString + " : ", "CF73C0", state.eventEntries);
-        case GameMode::duels: return line(Texts::totalWinsString + " : ", "FF8549", state.duelWins);
+            return line(Texts::joined(Texts::eventHighscoreHeaderString, Texts::Joint::spacedColon, ""),
+                        "CF73C0", state.eventEntries);
+        case GameMode::duels:
+            return line(Texts::joined(Texts::totalWinsString, Texts::Joint::spacedColon, ""), "FF8549",
+                        state.duelWins);
         case GameMode::survival:
             return line(Texts::MainMenuBestTimeTextString, "FF3E34FF", scores.bestTime, " SEC.");
         case GameMode::timeattack:

@@ -43,8 +43,9 @@ void CompetitorView::showIdentity(const Competitor& competitor) const {
 void CompetitorView::showFigures(const Competitor& competitor) const {
     write(score, std::to_string(competitor.score));
     write(missilesHit, std::to_string(competitor.missilesHit));
-    write(missilesHitLine,
-          LocalizationManager::missilesHitString + ": " + std::to_string(competitor.missilesHit));
+    write(missilesHitLine, LocalizationManager::joined(LocalizationManager::missilesHitString,
+                                                       LocalizationManager::Joint::colon,
+                                                       std::to_string(competitor.missilesHit)));
     write(deaths, std::to_string(competitor.deaths));
 }
 

@@ -86,9 +86,10 @@ void MatchLobby::CheckConnection() {
     hidePopups();
     if (playerCoins() >= currentBetValue) return MatchRequest();
 
-    coinsPopupInfoText->text = playerCoins() < minCoins ? Texts::minCoinsRequiredForMultiplayerString + ": " +
-                                                              std::to_string(minCoins)
-                                                        : Texts::moreCoinsRequiredForMultiplayerString;
+    coinsPopupInfoText->text = playerCoins() < minCoins
+                                   ? Texts::joined(Texts::minCoinsRequiredForMultiplayerString,
+                                                   Texts::Joint::colon, std::to_string(minCoins))
+                                   : Texts::moreCoinsRequiredForMultiplayerString;
     coinsPopup->setActive(true);
 }
 

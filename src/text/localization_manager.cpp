@@ -89,4 +89,18 @@ std::string LocalizationManager::titlePicture(bool dark) {
     return std::string(entryFor(dark ? darkModeTitleImgLocalisedList : TitleImageLocalisedList, language));
 }
 
+std::string LocalizationManager::joined(std::string_view caption, Joint joint, std::string_view figure) {
+    // A caption that these languages keep in English keeps its English marks too.
+    const bool written = !caption.empty() && static_cast<unsigned char>(caption.back()) >= 0x80;
+    const bool japanese = written && language == platform::Language::japanese;
+    const bool chinese = written && language == platform::Language::chinese;
+    std::string_view between;
+    switch (joint) {
+        case Joint::colon: between = japanese || chinese ? "：" : ": "; break;
+        case Joint::spacedColon: between = japanese || chinese ? "：" : " : "; break;
+        case Joint::dot: between = japanese ? "・" : chinese ? "·" : " · "; break;
+    }
+    return fmt::format("{}{}{}", caption, between, figure);
+}
+
 }  // namespace skyrend

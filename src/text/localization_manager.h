@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/locale.h"
@@ -28,6 +29,13 @@ public:
 
     /// The name of the title picture in the table's language.
     static std::string titlePicture(bool dark);
+
+    /// How a caption meets what follows it: a colon, spaced as in English (" : " or ": "), or a dot
+    /// between a name and its unit.
+    enum class Joint { colon, spacedColon, dot };
+    /// A caption and its figure joined as the table's language writes them: "Bet: 50" in English,
+    /// "ベット：50" in Japanese and Chinese, whose colons and dots are full width and unspaced.
+    static std::string joined(std::string_view caption, Joint joint, std::string_view figure);
 };
 
 }  // namespace skyrend

@@ -5,6 +5,7 @@
 #include "engine/ui/text_layout.h"
 #include "scene/widgets/widgets.h"
 #include "stage.h"
+#include "support/square_font.h"
 
 namespace skyrend {
 namespace {
@@ -53,18 +54,6 @@ TEST(Interface, AListFollowsADragOnItsRowsCoastsAndStopsAtItsEnd) {
     EXPECT_FLOAT_EQ(game.find("9")->worldPosition().y, -75);
 }
 
-/// Every character is as wide as the font is high.
-struct SquareFont : platform::Fonts {
-    int width(std::string_view line, platform::FontStyle style) override {
-        const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0U) != 0x80U; };
-        return static_cast<int>(std::ranges::count_if(line, startsCharacter)) * style.pixelSize;
-    }
-    platform::RenderedText render(std::string_view /*line*/, platform::FontStyle /*style*/) override {
-        return {};
-    }
-    bool hasGlyph(char32_t /*character*/) override { return true; }
-};
-
 TEST(Interface, TextWrapsThenShrinksThenIsCut) {
     struct Case {
         TextLayout::Request request;
@@ -81,6 +70,13 @@ TEST(Interface, TextWrapsThenShrinksThenIsCut) {
         {{"far too long", {25, 6}, 10, 5}, "far …|", 5, false},
         {{"a<color=#FF0000>b</color>", {20, 12}, 10, 5, false, true}, "ab|", 10, true},
         {{"<color=#FF0000>", {150, 12}, 10, 5}, "<color=#FF0000>|", 10, true},
+        // Marked phrases stay whole and the marks take no room; a phrase longer than the line still shows,
+        // though it does not fit.
+        {{"コインが\u200B足りません", {60, 30}, 10, 10}, "コインが|足りません|", 10, true},
+        {{"一度\u200Bお試し\u200Bください", {50, 60}, 10, 10}, "一度お試し|ください|", 10, true},
+        {{"パワーアップ\u200Bを", {40, 60}, 10, 10}, "パワー|アップを|", 10, false},
+        {{"코인이 부족합니다", {60, 30}, 10, 10}, "코인이|부족합니다|", 10, true},
+        {{"（ボーナス）", {30, 60}, 10, 10}, "（ボー|ナス）|", 10, true},
     };
     SquareFont font;
     for (const Case& expected : cases) {

@@ -79,6 +79,20 @@ TEST(MainMenu, EachModeShowsItsOwnRecordAndOnlyAnUnfinishedCareerItsLevel) {
     EXPECT_TRUE(game.isShown("Briefing"));
 }
 
+TEST(MainMenu, ARecordLineJoinsItsCaptionAsTheLanguageWrites) {
+    for (const auto& [language, colon] : {std::pair{platform::Language::english, " : "},
+                                          {platform::Language::korean, " : "},
+                                          {platform::Language::japanese, "："},
+                                          {platform::Language::chinese, "："}}) {
+        GameSetup setup = seasonedPlayer(12);
+        setup.language = language;
+        GameDriver game{setup};
+        chooseMode(game, GameMode::multiplayer);
+        EXPECT_TRUE(game.text("MainMenu/record").starts_with(Texts::totalWinsString + colon))
+            << game.text("MainMenu/record");
+    }
+}
+
 TEST(MainMenu, ItsButtonsLeadToTheirScreensAndTheBackKeyLeadsHome) {
     GameDriver game{seasonedPlayer(12)};
     for (const auto& [button, screen] :

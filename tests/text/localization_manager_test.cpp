@@ -8,9 +8,12 @@
 #include <sstream>
 
 #include "engine/data/data_file.h"
+#include "engine/ui/glyphs.h"
+#include "engine/ui/text_layout.h"
 #include "platform/freetype/noto_fonts.h"
 #include "platform/posix/asset_folder.h"
 #include "support/scratch_folder.h"
+#include "support/square_font.h"
 
 namespace skyrend {
 namespace {
@@ -80,7 +83,8 @@ TEST_F(TextTable, EveryLanguageHasEveryTextAndTheFontHasEveryGlyph) {
         for (const auto& [key, text] : allTexts(language)) {
             EXPECT_EQ(text.empty(), isBlankOnPurpose(language, key, english.at(key))) << key;
             for (const char32_t character : decode(text)) {
-                EXPECT_TRUE(character == '\n' || fonts->hasGlyph(character)) << key << ": " << text;
+                EXPECT_TRUE(character == '\n' || character == kPhraseMark || fonts->hasGlyph(character))
+                    << key << ": " << text;
             }
         }
     }
@@ -97,6 +101,75 @@ TEST_F(TextTable, AFillReplacesTheLanguageBefore) {
     EXPECT_EQ(Texts::PreGameObjective1TextString2JP, "");
     EXPECT_EQ(Texts::tips.size(), 27U);
     EXPECT_EQ(Texts::titlePicture(true), "logos/title-zh-dark");
+}
+
+/// Each paragraph of the table, but for the pieces of objectives that are joined to their goals.
+std::vector<std::string> paragraphsOfTable() {
+    std::vector<std::string> texts;
+#define SKYREND_TEXT(key) \
+    if (!std::string_view(#key).starts_with("PreGameObjective")) texts.push_back(Texts::key);
+#include "text/text_keys.def"
+#undef SKYREND_TEXT
+    for (const auto* list : {&Texts::tips, &Texts::christmasTips, &Texts::headerStringData,
+                             &Texts::info1StringData, &Texts::info2StringData, &Texts::flareInfoStringData})
+        texts.insert(texts.end(), list->begin(), list->end());
+
+    std::vector<std::string> paragraphs;
+    for (const std::string& text : texts) {
+        std::size_t start = 0;
+        for (std::size_t end = 0; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+            paragraphs.push_back(text.substr(start, end - start));
+        paragraphs.push_back(text.substr(start));
+    }
+    return paragraphs;
+}
+
+std::size_t timesIn(std::string_view text, std::string_view word) {
+    std::size_t found = 0;
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1))
+        ++found;
+    return found;
+}
+
+/// Every Japanese and Chinese paragraph, in boxes of many widths: no line splits a word, begins with what
+/// may not begin a line, or ends with what may not end one.
+TEST_F(TextTable, JapaneseAndChineseWrapOnlyBetweenWords) {
+    const std::vector<std::string_view> words{"足りません", "破壊",   "パワーアップ", "フレア", "一度",
+                                              "ミサイル",   "コイン", "ランキング",   "金币",   "导弹",
+                                              "干扰弹",     "道具",   "排行榜",       "请稍候"};
+    const std::u32string_view neverFirst = U"、。，．！？：；）」』】ー…ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+    const std::u32string_view neverLast = U"（「『【“";
+    SquareFont font;
+    for (const Language language : {Language::japanese, Language::chinese}) {
+        Texts::fill(platform::findAssetFolder(), language);
+        for (const std::string& paragraph : paragraphsOfTable()) {
+            std::string unmarked = paragraph;
+            for (std::size_t at = 0; (at = unmarked.find("\u200B")) != std::string::npos;)
+                unmarked.erase(at, 3);
+            for (int across = 8; across <= 16; ++across) {
+                SCOPED_TRACE(testing::Message() << across << " across: " << paragraph);
+                const TextLayout layout =
+                    TextLayout::make({paragraph, {across * 10.0F, 10000}, 10, 10}, font);
+                std::vector<std::string> lines;
+                for (const TextLayout::Line& line : layout.lines) {
+                    lines.emplace_back();
+                    for (const TextLayout::Run& run : line.runs) lines.back() += run.text;
+                }
+                for (const std::string_view word : words) {
+                    std::size_t whole = 0;
+                    for (const std::string& line : lines) whole += timesIn(line, word);
+                    EXPECT_EQ(whole, timesIn(unmarked, word)) << word;
+                }
+                for (std::size_t line = 1; line < lines.size(); ++line) {
+                    if (lines[line].empty() || lines[line - 1].empty()) continue;  // a run of blanks
+                    const char32_t first = readGlyphs(lines[line], false).front().code;
+                    const char32_t last = readGlyphs(lines[line - 1], false).back().code;
+                    EXPECT_EQ(neverFirst.find(first), std::u32string_view::npos) << lines[line];
+                    EXPECT_EQ(neverLast.find(last), std::u32string_view::npos) << lines[line - 1];
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TextTable, AFileWithAWrongKeyOrListIsRefused) {

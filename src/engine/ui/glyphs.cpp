@@ -1,5 +1,8 @@
 #include "engine/ui/glyphs.h"
 
+#include <linebreak.h>
+
+#include <algorithm>
 #include <bit>
 
 namespace skyrend {
@@ -7,9 +10,6 @@ namespace {
 
 constexpr std::string_view kOpenTag = "<color=";
 constexpr std::string_view kCloseTag = "</color>";
-constexpr std::u32string_view kNeverFirst =
-    U" 、。，．！？：；）」』】ー～…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)%";
-constexpr std::u32string_view kNeverLast = U"（「『【(+";
 
 Glyph firstGlyph(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text.front());
@@ -40,9 +40,48 @@ bool takeTag(std::string_view& text, std::optional<Color>& color) {
     return true;
 }
 
-/// Kana, ideographs and their punctuation. Korean is left out: it has blanks and breaks at them.
-bool isWrittenWithoutBlanks(char32_t code) {
-    return (code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
+bool isHangul(char32_t code) {
+    return (code >= 0x1100 && code <= 0x11FF) || (code >= 0x3130 && code <= 0x318F) ||
+           (code >= 0xA960 && code <= 0xA97F) || (code >= 0xAC00 && code <= 0xD7FF);
+}
+
+/// Small kana and the prolonged sound mark, which the strict rules of Japanese, unlike the library's
+/// normal ones, never let begin a line.
+bool isConditionalStarter(char32_t code) {
+    constexpr std::u32string_view kSmall = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｧｨｩｪｫｬｭｮｯｰ";
+    return kSmall.find(code) != std::u32string_view::npos || (code >= 0x31F0 && code <= 0x31FF);
+}
+
+/// The standard rules, with the character before each place: the marks are read as absent, so that one
+/// before a comma or a small kana allows no break there.
+std::vector<bool> standardEnds(std::span<const Glyph> paragraph, std::vector<char32_t>& before) {
+    static const bool ready = [] {
+        init_linebreak();
+        return true;
+    }();
+    (void)ready;
+
+    std::vector<utf32_t> shown;
+    for (const Glyph& glyph : paragraph) {
+        if (glyph.code != kPhraseMark) shown.push_back(glyph.code);
+    }
+    std::vector<bool> ends(paragraph.size(), false);
+    before.assign(paragraph.size(), 0);
+    if (shown.empty()) return ends;
+    std::vector<char> breaks(shown.size());
+    set_linebreaks_utf32(shown.data(), shown.size(), nullptr, breaks.data());
+
+    std::size_t passed = 0;  // characters shown up to and including this one
+    for (std::size_t at = 0; at < paragraph.size(); ++at) {
+        if (paragraph[at].code != kPhraseMark) ++passed;
+        if (passed == 0) continue;
+        before[at] = shown[passed - 1];
+        // A place between shown characters counts once, after any marks there.
+        const bool shownNext = at + 1 < paragraph.size() && paragraph[at + 1].code != kPhraseMark;
+        ends[at] = shownNext && breaks[passed - 1] != LINEBREAK_NOBREAK &&
+                   !isConditionalStarter(paragraph[at + 1].code);
+    }
+    return ends;
 }
 
 }  // namespace
@@ -59,10 +98,25 @@ std::vector<Glyph> readGlyphs(std::string_view text, bool hasTags) {
     return glyphs;
 }
 
-bool mayBreakBetween(char32_t before, char32_t after) {
-    if (kNeverFirst.find(after) != std::u32string_view::npos) return false;
-    if (kNeverLast.find(before) != std::u32string_view::npos) return false;
-    return before == U' ' || isWrittenWithoutBlanks(before) || isWrittenWithoutBlanks(after);
+std::vector<bool> lineEndsWithinPhrases(std::span<const Glyph> paragraph) {
+    std::vector<char32_t> before;
+    return standardEnds(paragraph, before);
+}
+
+std::vector<bool> lineEnds(std::span<const Glyph> paragraph) {
+    std::vector<char32_t> before;
+    std::vector<bool> ends = standardEnds(paragraph, before);
+    const bool hasMarks = std::ranges::find(paragraph, kPhraseMark, &Glyph::code) != paragraph.end();
+    for (std::size_t at = 0; at < ends.size(); ++at) {
+        if (!ends[at]) continue;
+        const char32_t code = paragraph[at].code;
+        if (hasMarks) {
+            ends[at] = code == kPhraseMark || code == U' ';
+        } else {
+            ends[at] = !(isHangul(before[at]) && isHangul(paragraph[at + 1].code));
+        }
+    }
+    return ends;
 }
 
 }  // namespace skyrend

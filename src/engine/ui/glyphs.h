@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,17 @@ struct Glyph {
 /// Splits UTF-8 into characters and, if asked to, turns its colour tags into their colours.
 std::vector<Glyph> readGlyphs(std::string_view text, bool hasTags);
 
-/// Whether a line may end between two characters: after a blank, or within writing that has no blanks.
-bool mayBreakBetween(char32_t before, char32_t after);
+/// Marks a place where a line of Japanese or Chinese may end. Once a paragraph has one, its lines end only
+/// at these marks and at blanks, so that no word is split; it takes no room.
+constexpr char32_t kPhraseMark = U'\u200B';
+
+/// Where each line of a paragraph without line breaks may end: entry i is set when a line may end after
+/// character i. The standard rules of line breaking apply (no line starts with a closing bracket,
+/// punctuation or a small kana, none ends with an opening one); a paragraph with phrase marks breaks only
+/// at them and at blanks, and Korean, like the languages with spaces, breaks only at blanks.
+std::vector<bool> lineEnds(std::span<const Glyph> paragraph);
+
+/// The same, by the standard rules alone: for a phrase too long for any line.
+std::vector<bool> lineEndsWithinPhrases(std::span<const Glyph> paragraph);
 
 }  // namespace skyrend

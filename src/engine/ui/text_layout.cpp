@@ -27,16 +27,19 @@ public:
     Typesetter(platform::Fonts& fonts, platform::FontStyle style, Vec2 box)
         : fonts_(fonts), style_(style), box_(box) {}
 
-    /// Unless `force` lets it split words and cut the end off, it gives up as soon as the text does not fit.
+    /// Unless `force` lets it break within phrases, split words and cut the end off, it gives up as soon
+    /// as the text does not fit.
     TextLayout set(Glyphs rest, bool force) const {
         TextLayout layout{.style = style_};
         while (!rest.empty()) {
             const auto paragraph = rest.first(std::ranges::find(rest, U'\n', &Glyph::code) - rest.begin());
-            std::size_t count = wordsThatFit(paragraph);
+            std::size_t count = wordsThatFit(paragraph, lineEnds(paragraph));
             if (count == 0 && !paragraph.empty()) {
                 layout.fits = false;
                 if (!force) break;
-                count = std::max<std::size_t>(glyphsThatFit(paragraph, 0), 1);
+                // A phrase wider than the box is broken where the rules allow, or else anywhere.
+                count = wordsThatFit(paragraph, lineEndsWithinPhrases(paragraph));
+                if (count == 0) count = std::max<std::size_t>(glyphsThatFit(paragraph, 0), 1);
             }
             layout.lines.push_back(line(rest.first(count)));
             rest = rest.subspan(count == paragraph.size() ? std::min(count + 1, rest.size()) : count);
@@ -55,6 +58,7 @@ private:
     TextLayout::Line line(Glyphs glyphs) const {
         TextLayout::Line line;
         for (const Glyph& glyph : withoutBlankEnd(glyphs)) {
+            if (glyph.code == kPhraseMark) continue;
             if (line.runs.empty() || line.runs.back().color != glyph.color)
                 line.runs.push_back({.color = glyph.color});
             line.runs.back().text += glyph.bytes;
@@ -78,24 +82,26 @@ private:
         return static_cast<float>(line(glyphs).width + reserved) <= box_.x;
     }
 
-    std::size_t wordsThatFit(Glyphs paragraph) const {
+    /// How many characters the first line takes, ending only where `ends` allows.
+    std::size_t wordsThatFit(Glyphs paragraph, const std::vector<bool>& ends) const {
         if (fitsAcross(paragraph)) return paragraph.size();
         std::size_t fitting = 0;
         for (std::size_t end = 1; end < paragraph.size(); ++end) {
-            if (!mayBreakBetween(paragraph[end - 1].code, paragraph[end].code)) continue;
+            if (!ends[end - 1]) continue;
             if (!fitsAcross(paragraph.first(end))) break;
             fitting = end;
         }
-        return paragraph.size() - fitting < kShortestLine ? breakBeforeScrap(paragraph, fitting) : fitting;
+        return paragraph.size() - fitting < kShortestLine ? breakBeforeScrap(paragraph, ends, fitting)
+                                                          : fitting;
     }
 
     /// Text without spaces must not leave a character alone on its last line: its whole last phrase goes
     /// there if it fits, or else a few characters more.
-    std::size_t breakBeforeScrap(Glyphs paragraph, std::size_t latest) const {
-        constexpr std::u32string_view kPhraseEnds = U" ，、。！";
+    std::size_t breakBeforeScrap(Glyphs paragraph, const std::vector<bool>& ends, std::size_t latest) const {
+        constexpr std::u32string_view kPhraseEnds = U" \u200B，、。！";
         std::size_t best = latest;
         for (std::size_t end = latest; end >= kShortestLine && fitsAcross(paragraph.subspan(end)); --end) {
-            if (!mayBreakBetween(paragraph[end - 1].code, paragraph[end].code)) continue;
+            if (!ends[end - 1]) continue;
             if (kPhraseEnds.find(paragraph[end - 1].code) != std::u32string_view::npos) return end;
             if (paragraph.size() - best < kShortestLine) best = end;
         }

@@ -76,7 +76,7 @@ void buildPopup(ShopGUI& gui, BuyPowerUps& shop) {
     ui::captionOf(popup.ok).text = Texts::ShopPopupOKButtonText;
     ui::captionOf(popup.buy).text = Texts::ShopPopupBuyButtonText;
     ui::captionOf(*popup.video).text =
-        Texts::ShopPopupWatchVideoText1 + " · " + Texts::ShopPopupWatchVideoText2;
+        Texts::joined(Texts::ShopPopupWatchVideoText1, Texts::Joint::dot, Texts::ShopPopupWatchVideoText2);
     gui.popupPanel = shop.popupPanel = popup.root;
 }
 
