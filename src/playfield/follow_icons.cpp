@@ -91,7 +91,8 @@ void FollowIcons::placeAimed() {
     std::vector<Vec2> wanted;
     for (const Aim& aim : aimed_) wanted.push_back(aim.wanted);
 
-    const float side = std::ranges::max(aimed_, {}, [](const Aim& aim) { return aim.icon->size.x; }).icon->size.x;
+    const float side =
+        std::ranges::max(aimed_, {}, [](const Aim& aim) { return aim.icon->size.x; }).icon->size.x;
     const std::vector<Vec2> places = EdgeRing{std::move(corners)}.spread(wanted, obstacles(), side);
     for (std::size_t i = 0; i < aimed_.size(); ++i) {
         Object& holder = aimed_[i].icon->object();

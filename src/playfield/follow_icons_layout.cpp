@@ -20,14 +20,16 @@ constexpr float kSlack = 1e-3F;
 constexpr float kFaint = 0.05F;
 
 bool isFree(Vec2 point, std::span<const Rect> blocked) {
-    return std::ranges::none_of(blocked, [point](const Rect& area) { return area.grown(-kSlack).contains(point); });
+    return std::ranges::none_of(blocked,
+                                [point](const Rect& area) { return area.grown(-kSlack).contains(point); });
 }
 
 bool draws(const Drawable* drawable) {
     if (!drawable->isLive()) return false;
     if (const auto* image = dynamic_cast<const Image*>(drawable)) {
         const Face& face = image->face;
-        const bool painted = !face.picture.empty() || face.fill.a > 0 || (face.outline > 0 && face.edge.a > 0);
+        const bool painted =
+            !face.picture.empty() || face.fill.a > 0 || (face.outline > 0 && face.edge.a > 0);
         return painted && image->color.a > 0;
     }
     if (const auto* label = dynamic_cast<const Label*>(drawable)) {
@@ -37,15 +39,20 @@ bool draws(const Drawable* drawable) {
     return true;
 }
 
-Rect areaOf(const Object& object) {
+// Pictures that turn, as the edge icons and rays of light do, are drawn to turn within their rectangles, so
+// only the place of an element follows the turns above it.
+Rect placed(const Object& object, const Rect& area) {
     const Transform place = object.worldTransform();
-    const Vec2 half = object.rectSize() / 2.0F;
-    Rect area{place.apply(-half), place.apply(-half)};
-    for (const Vec2 corner : {Vec2{half.x, -half.y}, Vec2{-half.x, half.y}, half}) {
-        const Vec2 point = place.apply(corner);
-        area = {glm::min(area.min, point), glm::max(area.max, point)};
-    }
-    return area;
+    return {place.position + area.min * place.scale, place.position + area.max * place.scale};
+}
+
+// A sprite has a size of its own, as the edge icons do; a label covers only what its words take.
+Rect areaOf(const Object& object) {
+    auto* label = object.get<Label>();
+    if (label && !object.get<Image>()) return placed(object, label->textArea());
+    Vec2 size = object.rectSize();
+    if (const auto* sprite = object.get<Sprite>()) size = glm::max(size, sprite->size);
+    return placed(object, Rect::around({}, size));
 }
 
 }  // namespace
@@ -75,7 +82,8 @@ float EdgeRing::along(Vec2 point) const {
         const Vec2 from = corners_[i];
         const Vec2 step = corners_[(i + 1) % corners_.size()] - from;
         const float span = glm::length(step);
-        const float share = span > 0 ? std::clamp(glm::dot(point - from, step) / (span * span), 0.0F, 1.0F) : 0;
+        const float share =
+            span > 0 ? std::clamp(glm::dot(point - from, step) / (span * span), 0.0F, 1.0F) : 0;
         const float distance = glm::distance(point, from + share * step);
         if (distance < nearest) {
             nearest = distance;
@@ -146,7 +154,7 @@ std::optional<Rect> drawnArea(const Object& object) {
         opacity *= above->opacity;
         if (above->scale <= 0 || opacity < kFaint) return std::nullopt;
         if (above != &object && above->clipsChildren) {
-            const Rect clip = areaOf(*above);
+            const Rect clip = placed(*above, Rect::around({}, above->rectSize()));
             area = {glm::max(area.min, clip.min), glm::min(area.max, clip.max)};
         }
     }

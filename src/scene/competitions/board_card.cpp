@@ -81,6 +81,7 @@ RewardNotice& rewardNotice(Object& parent) {
     face.light.shadow = face.dark.shadow = 8;
     Object& card = panel(parent, "rewardPopup", top(0, -88, 328, 56), face).object();
     card.setActive(false);
+    card.add<PointerTarget>();  // while it lies over the tabs, a tap on it must not switch them unseen
     playOnShow(card, animations::popIn());
     picture(card, "picture", left(36, 0, 48, 48), "art/coins-pile");
     auto& notice = card.add<RewardNotice>();
