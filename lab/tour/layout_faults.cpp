@@ -79,7 +79,9 @@ std::vector<std::string> misplacedElements(const GameDriver& game) {
 
     std::vector<std::string> faults;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const auto& [object, area, screen] = drawn[i];
+        Object* const object = drawn[i].object;
+        const Rect area = drawn[i].area;
+        const Object* const screen = drawn[i].screen;
         if (object->get<Label>() && !isFace(drawn[i])) {
             const std::vector<Rect> grounds = groundsOf(drawn, i);
             if (!grounds.empty() &&
