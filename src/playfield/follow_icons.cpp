@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 #include "engine/engine.h"
 #include "flow/game_manager.h"
@@ -29,6 +28,12 @@ constexpr std::array<NotchedScreen, 3> kNotchedScreens{{
     {{828, 1792}, 40, 185, 645, 370, 105},
     {{1242, 2688}, 60, 275, 965, 550, 150},
 }};
+
+void gatherDrawn(const Object& element, std::vector<Rect>& found) {
+    if (!element.isActive() || element.isDestroyed()) return;
+    if (const std::optional<Rect> area = drawnArea(element)) found.push_back(*area);
+    for (const auto& child : element.children()) gatherDrawn(*child, found);
+}
 
 }  // namespace
 
@@ -103,13 +108,8 @@ void FollowIcons::placeAimed() {
 
 std::vector<Rect> FollowIcons::obstacles() const {
     std::vector<Rect> found;
-    const std::function<void(const Object&)> gather = [&](const Object& element) {
-        if (!element.isActive() || element.isDestroyed()) return;
-        if (const std::optional<Rect> area = drawnArea(element)) found.push_back(*area);
-        for (const auto& child : element.children()) gather(*child);
-    };
     for (const auto& screen : engine().interface().children()) {
-        if (screen.get() != &object()) gather(*screen);
+        if (screen.get() != &object()) gatherDrawn(*screen, found);
     }
     return found;
 }
