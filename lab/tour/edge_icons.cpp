@@ -7,7 +7,7 @@
 namespace skyrend::lab {
 namespace {
 
-/// Just beyond the corners and beside the thumb buttons, where the icons used to crowd the controls.
+/// Just beyond the corners and beside the thumb buttons, where icons would crowd the controls.
 constexpr Vec2 kCrowded[] = {{-8, 13}, {-9, 12}, {9, 12.5F}, {8.5F, 13}, {9, -5.5F}, {-9, -5.5F}, {9, -12}};
 
 /// Missiles that fly on as they were staged, so that their icons stay put while the picture is taken.
