@@ -5,6 +5,8 @@
 #include <exception>
 #include <vector>
 
+#include "lab/tour/layout_faults.h"
+
 namespace skyrend::lab {
 
 #define SKYREND_LEG(name, function) void function(Tour& tour);
@@ -47,6 +49,10 @@ void Tour::shoot(const std::string& name) {
         fmt::print(stderr, "{}: {}\n", name, fault);
         ++faults_;
     }
+    for (const std::string& fault : misplacedElements(*game_)) {
+        fmt::print(stderr, "{}: {}\n", name, fault);
+        ++misplaced_;
+    }
 }
 
 void Tour::freezeAndShoot(const std::string& name) {
@@ -71,8 +77,9 @@ int runTour(const TourOptions& options) {
             ++broken;
         }
     }
-    fmt::print("tour: {} legs, {} broken, {} labels that do not fit\n", walked, broken, tour.faults());
-    return walked > 0 && broken + tour.faults() == 0 ? 0 : 1;
+    fmt::print("tour: {} legs, {} broken, {} labels that do not fit, {} elements out of place\n", walked,
+               broken, tour.faults(), tour.misplaced());
+    return walked > 0 && broken + tour.faults() + tour.misplaced() == 0 ? 0 : 1;
 }
 
 }  // namespace skyrend::lab

@@ -7,6 +7,7 @@
 #include "flow/game_manager.h"
 #include "flow/game_mode.h"
 #include "flow/plane.h"
+#include "playfield/follow_icons_layout.h"
 
 namespace skyrend {
 namespace {
@@ -27,6 +28,12 @@ constexpr std::array<NotchedScreen, 3> kNotchedScreens{{
     {{828, 1792}, 40, 185, 645, 370, 105},
     {{1242, 2688}, 60, 275, 965, 550, 150},
 }};
+
+void gatherDrawn(const Object& element, std::vector<Rect>& found) {
+    if (!element.isActive() || element.isDestroyed()) return;
+    if (const std::optional<Rect> area = drawnArea(element)) found.push_back(*area);
+    for (const auto& child : element.children()) gatherDrawn(*child, found);
+}
 
 }  // namespace
 
@@ -57,9 +64,11 @@ FollowIcons::Sprites& FollowIcons::threats() {
 void FollowIcons::onLateUpdate() {
     // The icons lie over the display, and would shine through the panels with which it stops the run.
     object().opacity = engine().time().scale > 0 ? 1 : 0;
+    aimed_.clear();
     for (std::size_t i = 0; i < missileIcon.size(); ++i) follow(threats(), i, *missileIcon[i]);
     follow(SpawnedPoint, 0, *pointIcon);
     follow(SpawnedBonus, 0, *bonusIcon);
+    if (!aimed_.empty()) placeAimed();
 }
 
 void FollowIcons::follow(const Sprites& targets, std::size_t index, Sprite& icon) {
@@ -77,9 +86,52 @@ void FollowIcons::FollowItem(const Sprite& target, Sprite& icon) {
 
     const Vec2 goal = engine().camera().worldToScreen(target.object().worldPosition());
     const Vec2 place = clampToScreen(goal, engine().screenSize());
-    Object& holder = icon.object();
-    holder.position = engine().screenToInterface(place);
-    holder.rotation = angleOf(goal - place);
+    aimed_.push_back({&icon, engine().screenToInterface(place), engine().screenToInterface(goal)});
+}
+
+// The icons that come first keep their places best: the oldest missiles, then the coin, then the pick-up.
+void FollowIcons::placeAimed() {
+    std::vector<Vec2> corners = edgeCorners(engine().screenSize());
+    for (Vec2& corner : corners) corner = engine().screenToInterface(corner);
+    std::vector<Vec2> wanted;
+    for (const Aim& aim : aimed_) wanted.push_back(aim.wanted);
+
+    const float side =
+        std::ranges::max(aimed_, {}, [](const Aim& aim) { return aim.icon->size.x; }).icon->size.x;
+    const std::vector<Vec2> places = EdgeRing{std::move(corners)}.spread(wanted, obstacles(), side);
+    for (std::size_t i = 0; i < aimed_.size(); ++i) {
+        Object& holder = aimed_[i].icon->object();
+        holder.position = places[i];
+        holder.rotation = angleOf(aimed_[i].target - places[i]);
+    }
+}
+
+std::vector<Rect> FollowIcons::obstacles() const {
+    std::vector<Rect> found;
+    for (const auto& screen : engine().interface().children()) {
+        if (screen.get() != &object()) gatherDrawn(*screen, found);
+    }
+    return found;
+}
+
+std::vector<Vec2> FollowIcons::edgeCorners(Vec2 screen) {
+    const auto* notched = std::ranges::find(kNotchedScreens, screen, &NotchedScreen::size);
+    if (notched == kNotchedScreens.end()) {
+        const Vec2 low{kMargin};
+        const Vec2 high = screen - kMargin;
+        return {low, {high.x, low.y}, high, {low.x, high.y}};
+    }
+    const Vec2 low{notched->margin};
+    const Vec2 high = screen - notched->margin;
+    const float belowNotch = screen.y - notched->notchMargin;
+    return {low,
+            {high.x, low.y},
+            high,
+            {notched->notchRight, high.y},
+            {notched->notchRight, belowNotch},
+            {notched->notchLeft, belowNotch},
+            {notched->notchLeft, high.y},
+            {low.x, high.y}};
 }
 
 Vec2 FollowIcons::clampToScreen(Vec2 target, Vec2 screen) {

@@ -30,16 +30,30 @@ public:
     void AssignLastBonus(const Object& item);
     void RemoveElement(SpawnInPlaneRadius::ObjectTypeSpawn kind, const Object& item);
 
-    /// Where the icon stands, in pixels, for a target at that point of a screen of that size.
+    /// Where the icon would stand, in pixels, for a target at that point of a screen of that size.
     static Vec2 clampToScreen(Vec2 target, Vec2 screen);
+    /// The corners of the path, in pixels, on which `clampToScreen` puts the icons of targets out of view.
+    static std::vector<Vec2> edgeCorners(Vec2 screen);
 
 private:
+    /// An icon that is to be shown, with the point that it would stand at and that of its target.
+    struct Aim {
+        Sprite* icon;
+        Vec2 wanted;
+        Vec2 target;
+    };
+
     void onCreate() override { instance = this; }
     void onLateUpdate() override;
 
     Sprites& threats();
     void follow(const Sprites& targets, std::size_t index, Sprite& icon);
     void FollowItem(const Sprite& target, Sprite& icon);
+    /// Spreads the icons along the edge, clear of each other and of all that the shown screens draw.
+    void placeAimed();
+    std::vector<Rect> obstacles() const;
+
+    std::vector<Aim> aimed_;
 };
 
 }  // namespace skyrend

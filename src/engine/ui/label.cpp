@@ -28,6 +28,16 @@ bool Label::fits() {
     return layout().fits;
 }
 
+Rect Label::textArea() {
+    const TextLayout& laid = layout();
+    float width = 0;
+    for (const TextLayout::Line& line : laid.lines) width = std::max(width, static_cast<float>(line.width));
+    const float start = startOf(align, laidOut_.box.x, width);
+    const float height = laid.height();
+    const float density = engine().pixelsPerInterfaceUnit();
+    return {Vec2{start, -height / 2} / density, Vec2{start + width, height / 2} / density};
+}
+
 const TextLayout& Label::layout() {
     const float density = engine().pixelsPerInterfaceUnit();
     const auto pixels = [density](float units) {

@@ -26,6 +26,8 @@ public:
 
     /// Whether all of the text is shown.
     bool fits();
+    /// What the words take of the rectangle as they are laid out, in the object's units from its centre.
+    Rect textArea();
     void draw(Painter& painter, DrawContext& context) override;
 
 private:

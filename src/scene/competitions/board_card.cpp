@@ -82,6 +82,7 @@ RewardNotice& rewardNotice(Object& parent) {
     // Over the middle of the board, clear of its tabs or ribbon and of the buttons.
     Object& card = panel(parent, "rewardPopup", centre(0, 0, 328, 56), face).object();
     card.setActive(false);
+    card.add<PointerTarget>();  // while it lies over the tabs, a tap on it must not switch them unseen
     playOnShow(card, animations::popIn());
     picture(card, "picture", left(36, 0, 48, 48), "art/coins-pile");
     auto& notice = card.add<RewardNotice>();
