@@ -70,6 +70,46 @@ protected:
         std::getline(std::ifstream(scratch / "key.pem"), secure.key, '\0');
         return secure;
     }
+
+    /// A home-made authority of that name, as a PEM file in the scratch folder beside its key.
+    std::filesystem::path newAuthority(const std::string& name) {
+        std::filesystem::path authority = scratch / (name + ".pem");
+        run(
+            fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
+                        "-subj /CN={} -out '{}' -keyout '{}'",
+                        name, authority.string(), keyOf(authority).string()));
+        return authority;
+    }
+
+    /// HTTPS with a certificate for 127.0.0.1 that `authority` has signed.
+    HttpOptions certifiedBy(const std::filesystem::path& authority) {
+        const std::filesystem::path certificate = scratch / ("server-of-" + authority.filename().string());
+        const std::filesystem::path request = scratch / "request.csr";
+        const std::filesystem::path names = scratch / "names.ext";
+        std::ofstream(names) << "subjectAltName=IP:127.0.0.1\n";
+        run(fmt::format(
+            "openssl req -new -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=server "
+            "-out '{}' -keyout '{}'",
+            request.string(), keyOf(certificate).string()));
+        run(fmt::format(
+            "openssl x509 -req -in '{}' -CA '{}' -CAkey '{}' -set_serial {} -days 2 -extfile '{}' -out '{}'",
+            request.string(), authority.string(), keyOf(authority).string(), ++serial_, names.string(),
+            certificate.string()));
+        HttpOptions secure = plain;
+        std::getline(std::ifstream(certificate), secure.certificate, '\0');
+        std::getline(std::ifstream(keyOf(certificate)), secure.key, '\0');
+        return secure;
+    }
+
+private:
+    static std::filesystem::path keyOf(std::filesystem::path certificate) {
+        return certificate.replace_extension(".key");
+    }
+    static void run(const std::string& command) {
+        ASSERT_EQ(std::system((command + " 2>/dev/null").c_str()), 0) << command;
+    }
+
+    int serial_ = 0;
 };
 
 TEST_F(HttpTest, TheRealClientPostsOverHttpsToAServerItTrustsAndToNoOther) {
@@ -94,6 +134,36 @@ TEST_F(HttpTest, TheRealClientPostsOverHttpsToAServerItTrustsAndToNoOther) {
 
     CurlHttp stranger;
     EXPECT_TRUE(await(stranger, stranger.get(base)).failed());
+}
+
+// libcurl finds the system's authorities in a bundle, in a folder, or in both, as it was built.
+TEST_F(HttpTest, AnExtraAuthorityIsTrustedBesideTheSystemsOnEveryKindOfLibcurl) {
+    const std::filesystem::path system = newAuthority("system");
+    const std::filesystem::path extra = newAuthority("extra");
+    const std::filesystem::path folder = scratch / "system-folder";
+    std::filesystem::create_directory(folder);
+    std::filesystem::copy_file(system, folder / "system.pem");
+    ASSERT_EQ(std::system(fmt::format("openssl rehash '{}'", folder.string()).c_str()), 0);
+    const HttpServer publicServer(*service, certifiedBy(system));
+    const HttpServer homeMadeServer(*service, certifiedBy(extra));
+
+    struct Case {
+        const char* kind;
+        platform::CurlAuthorities system;
+        std::filesystem::path extra;
+        bool reachesHomeMade;
+    };
+    for (const auto& [kind, authorities, extraAuthority, reachesHomeMade] : {
+             Case{"bundle", {.bundle = system}, extra, true},
+             Case{"folder", {.folder = folder}, extra, true},
+             Case{"bundle and folder", {.bundle = system, .folder = folder}, extra, true},
+             Case{"bundle, nothing extra", {.bundle = system}, {}, false},
+             Case{"folder, nothing extra", {.folder = folder}, {}, false},
+         }) {
+        CurlHttp client({.extraAuthority = extraAuthority, .systemAuthorities = authorities});
+        EXPECT_EQ(await(client, client.get(publicServer.baseUrl())).error, "") << kind;
+        EXPECT_EQ(await(client, client.get(homeMadeServer.baseUrl())).failed(), !reachesHomeMade) << kind;
+    }
 }
 
 TEST_F(HttpTest, TheClientEndsWhatItMustNotOrCannotFinishWithAnError) {
