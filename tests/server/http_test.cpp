@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <list>
@@ -24,11 +25,18 @@ HttpReply await(CurlHttp& client, const std::shared_ptr<const HttpReply>& reply)
 /// A bare loopback socket, for behaving as no proper client or server would.
 class Socket {
 public:
-    Socket() = default;
+    /// Calls from that address of this machine.
+    explicit Socket(const char* from = "127.0.0.1") : from_(from) {
+        const timeval patience{.tv_sec = 5};
+        setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
     Socket(const Socket&) = delete;
     ~Socket() { close(descriptor_); }
 
     void sendTo(const std::string& url, const std::string& bytes) {
+        sockaddr_in source{.sin_family = AF_INET};
+        inet_pton(AF_INET, from_, &source.sin_addr);
+        ASSERT_EQ(bind(descriptor_, reinterpret_cast<sockaddr*>(&source), sizeof source), 0);
         address_.sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)));
         ASSERT_EQ(connect(descriptor_, address(), sizeof address_), 0);
         ASSERT_EQ(write(descriptor_, bytes.data(), bytes.size()), std::ssize(bytes));
@@ -37,6 +45,12 @@ public:
         std::string bytes;
         for (char byte = 0; read(descriptor_, &byte, 1) == 1;) bytes += byte;
         return bytes;
+    }
+    /// Whether the other side closes the connection within `patience`, having sent nothing more.
+    bool isClosedWithin(std::chrono::milliseconds patience) const {
+        pollfd entry{.fd = descriptor_, .events = POLLIN};
+        char byte = 0;
+        return poll(&entry, 1, static_cast<int>(patience.count())) == 1 && read(descriptor_, &byte, 1) <= 0;
     }
     /// Takes connections and never answers them; gives its address.
     std::string playDead() {
@@ -50,6 +64,7 @@ public:
 private:
     sockaddr* address() { return reinterpret_cast<sockaddr*>(&address_); }
 
+    const char* from_;
     int descriptor_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address_{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
 };
@@ -196,10 +211,36 @@ TEST_F(HttpTest, AProbeSucceedsOnAPageThatIsTooLongToKeep) {
     EXPECT_EQ(await(client, client.get(server.baseUrl() + "absent")).error, "status 404");
 }
 
+TEST_F(HttpTest, OneAddressHoldsOnlyItsShareOfConnectionsAndASlowRequestIsCutOff) {
+    plain.connectionsPerAddress = 3;
+    plain.headDeadline = plain.bodyDeadline = 200ms;
+    const HttpServer server(*service, plain);
+    const std::string url = server.baseUrl();
+    const std::string slowHead = "POST /skyrend/getdeviceid.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    std::list<Socket> share(3);
+    for (Socket& socket : share) socket.sendTo(url, slowHead);
+    Socket beyond;
+    beyond.sendTo(url, "GET / HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(beyond.receiveAll(), "");
+    Socket neighbour("127.0.0.2");
+    neighbour.sendTo(url, "GET / HTTP/1.0\r\n\r\n");
+    EXPECT_TRUE(neighbour.receiveAll().ends_with("Skyrend"));
+
+    // Far sooner than the server's idle timeout, which a byte now and then would put off anyway.
+    for (const Socket& socket : share) EXPECT_TRUE(socket.isClosedWithin(2s));
+    Socket slowBody("127.0.0.3");
+    slowBody.sendTo(url, slowHead + "Content-Length: 50\r\n\r\nuserid=");
+    EXPECT_TRUE(slowBody.isClosedWithin(2s));
+    Socket after;
+    after.sendTo(url, "GET / HTTP/1.0\r\n\r\n");
+    EXPECT_TRUE(after.receiveAll().ends_with("Skyrend"));
+}
+
 TEST_F(HttpTest, StalledConnectionsHoldUpNobodyAndOnlyTheNamedHeaderSetsTheCountry) {
     std::string log;
     plain.countryHeader = "X-Country";
     plain.log = [&log](std::string_view line) { log += std::string(line) + '\n'; };
+    plain.connectionsPerAddress = 200;  // all of them come from one address
     {
         const HttpServer server(*service, plain);
         std::list<Socket> stalled(100);
