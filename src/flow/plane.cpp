@@ -9,6 +9,7 @@
 #include "flow/plane_controller.h"
 #include "flow/player_manager.h"
 #include "flow/preference_keys.h"
+#include "flow/sounds_manager.h"
 #include "online/duels_game_manager.h"
 #include "online/multi_game_manager.h"
 #include "platform/preferences.h"
@@ -76,6 +77,7 @@ void Plane::HitByMissile(Missile& missile) {
 
 void Plane::Explode() {
     if (object().isDestroyed()) return;
+    SoundsManager::instance->playPlaneExplosion();
     ExplosionSpawner::instance->explode(object().position);
     GameManager::instance->GameOver(kGameOverDelay);
     Controller2Manager::instance->DestroyController();
@@ -92,6 +94,7 @@ void Plane::DuelsExplode() {
 
 void Plane::dieInMatch(MatchScorer& match) {
     if (object().isDestroyed()) return;
+    SoundsManager::instance->playPlaneExplosion();
     ExplosionSpawner::instance->SpawnExplosion(object().position);
     match.AddPlayerScore(-kDeathPenalty);
     ++match.totalDeaths;

@@ -8,6 +8,7 @@
 #include "flow/game_mode.h"
 #include "flow/plane.h"
 #include "flow/save_manager.h"
+#include "flow/sounds_manager.h"
 #include "platform/log.h"
 #include "playfield/awards.h"
 #include "playfield/explosion_spawner.h"
@@ -69,7 +70,9 @@ void Missile::onContact(Object& other) {
         Explode();
     } else if (tag == tags::kMissile) {
         awardMissileCollision();
-        Explode();
+        // Both of the pair get this contact; the first to blow up makes the sound for the two.
+        if (!other.isDestroyed()) SoundsManager::instance->playMissilesMeeting();
+        blowUp();
     } else if (tag == tags::kPlayerBullets) {
         awardBulletKill(SpeedMultiplier);
         Explode();
@@ -77,6 +80,11 @@ void Missile::onContact(Object& other) {
 }
 
 void Missile::Explode() {
+    SoundsManager::instance->playMissileExplosion();
+    blowUp();
+}
+
+void Missile::blowUp() {
     ExplosionSpawner::instance->explode(object().position);
     CameraShake::instance->DoShake(kShake);
     DeleteItem();

@@ -45,6 +45,8 @@ private:
     void RotateMissile();
     void MoveMissile();
     void RemoveFromlist();
+    /// The explosion without its sound.
+    void blowUp();
 };
 
 }  // namespace skyrend

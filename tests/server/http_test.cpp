@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <list>
@@ -24,11 +25,18 @@ HttpReply await(CurlHttp& client, const std::shared_ptr<const HttpReply>& reply)
 /// A bare loopback socket, for behaving as no proper client or server would.
 class Socket {
 public:
-    Socket() = default;
+    /// Calls from that address of this machine.
+    explicit Socket(const char* from = "127.0.0.1") : from_(from) {
+        const timeval patience{.tv_sec = 5};
+        setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
     Socket(const Socket&) = delete;
     ~Socket() { close(descriptor_); }
 
     void sendTo(const std::string& url, const std::string& bytes) {
+        sockaddr_in source{.sin_family = AF_INET};
+        inet_pton(AF_INET, from_, &source.sin_addr);
+        ASSERT_EQ(bind(descriptor_, reinterpret_cast<sockaddr*>(&source), sizeof source), 0);
         address_.sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)));
         ASSERT_EQ(connect(descriptor_, address(), sizeof address_), 0);
         ASSERT_EQ(write(descriptor_, bytes.data(), bytes.size()), std::ssize(bytes));
@@ -37,6 +45,12 @@ public:
         std::string bytes;
         for (char byte = 0; read(descriptor_, &byte, 1) == 1;) bytes += byte;
         return bytes;
+    }
+    /// Whether the other side closes the connection within `patience`, having sent nothing more.
+    bool isClosedWithin(std::chrono::milliseconds patience) const {
+        pollfd entry{.fd = descriptor_, .events = POLLIN};
+        char byte = 0;
+        return poll(&entry, 1, static_cast<int>(patience.count())) == 1 && read(descriptor_, &byte, 1) <= 0;
     }
     /// Takes connections and never answers them; gives its address.
     std::string playDead() {
@@ -50,6 +64,7 @@ public:
 private:
     sockaddr* address() { return reinterpret_cast<sockaddr*>(&address_); }
 
+    const char* from_;
     int descriptor_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address_{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
 };
@@ -70,6 +85,46 @@ protected:
         std::getline(std::ifstream(scratch / "key.pem"), secure.key, '\0');
         return secure;
     }
+
+    /// A home-made authority of that name, as a PEM file in the scratch folder beside its key.
+    std::filesystem::path newAuthority(const std::string& name) {
+        std::filesystem::path authority = scratch / (name + ".pem");
+        run(
+            fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
+                        "-subj /CN={} -out '{}' -keyout '{}'",
+                        name, authority.string(), keyOf(authority).string()));
+        return authority;
+    }
+
+    /// HTTPS with a certificate for 127.0.0.1 that `authority` has signed.
+    HttpOptions certifiedBy(const std::filesystem::path& authority) {
+        const std::filesystem::path certificate = scratch / ("server-of-" + authority.filename().string());
+        const std::filesystem::path request = scratch / "request.csr";
+        const std::filesystem::path names = scratch / "names.ext";
+        std::ofstream(names) << "subjectAltName=IP:127.0.0.1\n";
+        run(fmt::format(
+            "openssl req -new -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=server "
+            "-out '{}' -keyout '{}'",
+            request.string(), keyOf(certificate).string()));
+        run(fmt::format(
+            "openssl x509 -req -in '{}' -CA '{}' -CAkey '{}' -set_serial {} -days 2 -extfile '{}' -out '{}'",
+            request.string(), authority.string(), keyOf(authority).string(), ++serial_, names.string(),
+            certificate.string()));
+        HttpOptions secure = plain;
+        std::getline(std::ifstream(certificate), secure.certificate, '\0');
+        std::getline(std::ifstream(keyOf(certificate)), secure.key, '\0');
+        return secure;
+    }
+
+private:
+    static std::filesystem::path keyOf(std::filesystem::path certificate) {
+        return certificate.replace_extension(".key");
+    }
+    static void run(const std::string& command) {
+        ASSERT_EQ(std::system((command + " 2>/dev/null").c_str()), 0) << command;
+    }
+
+    int serial_ = 0;
 };
 
 TEST_F(HttpTest, TheRealClientPostsOverHttpsToAServerItTrustsAndToNoOther) {
@@ -94,6 +149,36 @@ TEST_F(HttpTest, TheRealClientPostsOverHttpsToAServerItTrustsAndToNoOther) {
 
     CurlHttp stranger;
     EXPECT_TRUE(await(stranger, stranger.get(base)).failed());
+}
+
+// libcurl finds the system's authorities in a bundle, in a folder, or in both, as it was built.
+TEST_F(HttpTest, AnExtraAuthorityIsTrustedBesideTheSystemsOnEveryKindOfLibcurl) {
+    const std::filesystem::path system = newAuthority("system");
+    const std::filesystem::path extra = newAuthority("extra");
+    const std::filesystem::path folder = scratch / "system-folder";
+    std::filesystem::create_directory(folder);
+    std::filesystem::copy_file(system, folder / "system.pem");
+    ASSERT_EQ(std::system(fmt::format("openssl rehash '{}'", folder.string()).c_str()), 0);
+    const HttpServer publicServer(*service, certifiedBy(system));
+    const HttpServer homeMadeServer(*service, certifiedBy(extra));
+
+    struct Case {
+        const char* kind;
+        platform::CurlAuthorities system;
+        std::filesystem::path extra;
+        bool reachesHomeMade;
+    };
+    for (const auto& [kind, authorities, extraAuthority, reachesHomeMade] : {
+             Case{"bundle", {.bundle = system}, extra, true},
+             Case{"folder", {.folder = folder}, extra, true},
+             Case{"bundle and folder", {.bundle = system, .folder = folder}, extra, true},
+             Case{"bundle, nothing extra", {.bundle = system}, {}, false},
+             Case{"folder, nothing extra", {.folder = folder}, {}, false},
+         }) {
+        CurlHttp client({.extraAuthority = extraAuthority, .systemAuthorities = authorities});
+        EXPECT_EQ(await(client, client.get(publicServer.baseUrl())).error, "") << kind;
+        EXPECT_EQ(await(client, client.get(homeMadeServer.baseUrl())).failed(), !reachesHomeMade) << kind;
+    }
 }
 
 TEST_F(HttpTest, TheClientEndsWhatItMustNotOrCannotFinishWithAnError) {
@@ -126,10 +211,36 @@ TEST_F(HttpTest, AProbeSucceedsOnAPageThatIsTooLongToKeep) {
     EXPECT_EQ(await(client, client.get(server.baseUrl() + "absent")).error, "status 404");
 }
 
+TEST_F(HttpTest, OneAddressHoldsOnlyItsShareOfConnectionsAndASlowRequestIsCutOff) {
+    plain.connectionsPerAddress = 3;
+    plain.headDeadline = plain.bodyDeadline = 200ms;
+    const HttpServer server(*service, plain);
+    const std::string url = server.baseUrl();
+    const std::string slowHead = "POST /skyrend/getdeviceid.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    std::list<Socket> share(3);
+    for (Socket& socket : share) socket.sendTo(url, slowHead);
+    Socket beyond;
+    beyond.sendTo(url, "GET / HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(beyond.receiveAll(), "");
+    Socket neighbour("127.0.0.2");
+    neighbour.sendTo(url, "GET / HTTP/1.0\r\n\r\n");
+    EXPECT_TRUE(neighbour.receiveAll().ends_with("Skyrend"));
+
+    // Far sooner than the server's idle timeout, which a byte now and then would put off anyway.
+    for (const Socket& socket : share) EXPECT_TRUE(socket.isClosedWithin(2s));
+    Socket slowBody("127.0.0.3");
+    slowBody.sendTo(url, slowHead + "Content-Length: 50\r\n\r\nuserid=");
+    EXPECT_TRUE(slowBody.isClosedWithin(2s));
+    Socket after;
+    after.sendTo(url, "GET / HTTP/1.0\r\n\r\n");
+    EXPECT_TRUE(after.receiveAll().ends_with("Skyrend"));
+}
+
 TEST_F(HttpTest, StalledConnectionsHoldUpNobodyAndOnlyTheNamedHeaderSetsTheCountry) {
     std::string log;
     plain.countryHeader = "X-Country";
     plain.log = [&log](std::string_view line) { log += std::string(line) + '\n'; };
+    plain.connectionsPerAddress = 200;  // all of them come from one address
     {
         const HttpServer server(*service, plain);
         std::list<Socket> stalled(100);

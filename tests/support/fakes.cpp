@@ -11,6 +11,12 @@ int RecordingAudio::timesPlayed(const std::string& name) const {
     return found == plays_.end() ? 0 : found->second;
 }
 
+void RecordingAudio::play(Sound sound) {
+    const std::string& name = names_.at(sound);
+    ++plays_[name];
+    if (volume_ > 0) heard_.push_back(name);
+}
+
 platform::Audio::Sound RecordingAudio::load(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) throw std::runtime_error("no sound " + file.string());
     names_.push_back(file.stem());

@@ -30,9 +30,11 @@ class RecordingAudio : public platform::Audio {
 public:
     /// How often the sound of that name, such as "coin", was started.
     int timesPlayed(const std::string& name) const;
+    /// The names of the sounds started while the volume was up, in order.
+    const std::vector<std::string>& heard() const { return heard_; }
 
     Sound load(const std::filesystem::path& file) override;
-    void play(Sound sound) override { ++plays_[names_.at(sound)]; }
+    void play(Sound sound) override;
     bool isPlaying(Sound /*sound*/) const override { return false; }
     float masterVolume() const override { return volume_; }
     void setMasterVolume(float volume) override { volume_ = volume; }
@@ -40,6 +42,7 @@ public:
 private:
     std::vector<std::string> names_;
     std::map<std::string, int> plays_;
+    std::vector<std::string> heard_;
     float volume_ = 1;
 };
 

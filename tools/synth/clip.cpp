@@ -4,11 +4,15 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <random>
 
 namespace skyrend::synth {
 namespace {
 
 constexpr double kAttackSeconds = 0.005;
+// Long enough that a burst swells rather than cracks.
+constexpr double kBurstAttackSeconds = 0.012;
+constexpr double kBurstDarkening = 4;
 constexpr double kScoopSeconds = 0.014;
 constexpr double kFadeShare = 0.25;
 constexpr double kLoudnessWindowSeconds = 0.05;
@@ -35,6 +39,24 @@ Clip::Clip(double seconds) : samples_(toSamples(seconds)) {}
 void Clip::play(const Timbre& timbre, const std::vector<Note>& notes) {
     for (const Note& note : notes) {
         for (const Partial& partial : timbre) addPartial(note, partial);
+    }
+}
+
+// White noise through two gentle low-pass stages, whose corner slides down as the burst decays.
+void Clip::add(const Burst& burst) {
+    std::minstd_rand noise(burst.seed);
+    std::uniform_real_distribution<double> sample(-1, 1);
+    const std::size_t first = toSamples(burst.start);
+    double low = 0;
+    double lower = 0;
+    for (std::size_t i = first; i < samples_.size(); ++i) {
+        const double time = static_cast<double>(i - first) / kSampleRate;
+        const double fading = std::exp(-time / burst.decay);
+        const double corner = burst.brightness * (1 + (kBurstDarkening - 1) * fading) / kBurstDarkening;
+        const double share = 1 - std::exp(-2 * std::numbers::pi * corner / kSampleRate);
+        low += share * (sample(noise) - low);
+        lower += share * (low - lower);
+        samples_[i] += burst.level * ease(time / kBurstAttackSeconds) * fading * lower;
     }
 }
 

@@ -24,12 +24,22 @@ struct Note {
     double scoop = 0;  ///< Semitones off its pitch at which the note starts before it slides home.
 };
 
-/// A mono sound of fixed length that notes are mixed into.
+/// A burst of noise that darkens as it dies away, as of something blowing up. Times are in seconds.
+struct Burst {
+    double start = 0;
+    double decay = 0.1;  ///< The time in which the burst falls to about a third.
+    double level = 1;
+    double brightness = 2000;  ///< Hz above which it is soft at first, sliding down to a quarter of that.
+    unsigned seed = 1;         ///< Each seed is a noise of its own, and the same one each time.
+};
+
+/// A mono sound of fixed length that notes and bursts are mixed into.
 class Clip {
 public:
     explicit Clip(double seconds);
 
     void play(const Timbre& timbre, const std::vector<Note>& notes);
+    void add(const Burst& burst);
     /// Repeats the sound every `delay` seconds, each time `feedback` times as loud.
     void addEcho(double delay, double feedback);
     /// Fades the tail to silence and brings the clip to the loudness that all clips share.

@@ -3,7 +3,8 @@
 namespace skyrend::synth {
 namespace {
 
-constexpr double kC3 = 48, kG3 = 55;
+constexpr double kG2 = 43;
+constexpr double kC3 = 48, kE3 = 52, kG3 = 55;
 constexpr double kC4 = 60, kD4 = 62, kEFlat4 = 63, kE4 = 64, kG4 = 67;
 constexpr double kC5 = 72, kD5 = 74, kE5 = 76, kG5 = 79, kA5 = 81;
 constexpr double kC6 = 84, kD6 = 86, kE6 = 88, kG6 = 91;
@@ -20,6 +21,63 @@ Timbre chime() {
 // Rich in overtones, so that low notes still carry on a small loudspeaker.
 Timbre keys() {
     return {{1, 1, 1}, {2, 0.6, 1.2}, {3, 0.32, 1.6}, {4, 0.14, 2.2}, {5, 0.06, 3}};
+}
+
+// A plain thud, most of it in the fundamental, that a burst sits on.
+Timbre drum() {
+    return {{1, 1, 1}, {2, 0.25, 1.6}, {3, 0.08, 2.5}};
+}
+
+/// The takes of one explosion differ a little in pitch, colour and noise, so that a chain of them
+/// does not drone. The pitches are a chord of C.
+struct Take {
+    double pitch;
+    double brightness;
+    double decay;
+    unsigned seed;
+};
+
+constexpr Take kTakes[] = {{kC3, 2600, 1.0, 11}, {kG2, 2200, 1.12, 23}, {kE3, 3000, 0.9, 37}};
+
+/// A soft thump with a puff of smoke.
+Clip missileExplosion(const Take& take) {
+    Clip clip(0.5);
+    clip.add({.decay = 0.06 * take.decay, .brightness = take.brightness, .seed = take.seed});
+    clip.add(
+        {.start = 0.01, .decay = 0.14 * take.decay, .level = 0.6, .brightness = 800, .seed = take.seed + 1});
+    clip.play(drum(), {{.pitch = take.pitch, .decay = 0.07, .level = 0.35, .scoop = 12}});
+    return clip;
+}
+
+/// Two cracks on top of each other, brighter than one missile alone.
+Clip missilesMeeting(const Take& take) {
+    Clip clip(0.55);
+    clip.add(
+        {.decay = 0.04 * take.decay, .level = 0.8, .brightness = take.brightness * 1.4, .seed = take.seed});
+    clip.add(
+        {.start = 0.035, .decay = 0.07 * take.decay, .brightness = take.brightness, .seed = take.seed + 1});
+    clip.add(
+        {.start = 0.04, .decay = 0.16 * take.decay, .level = 0.5, .brightness = 900, .seed = take.seed + 2});
+    clip.play(drum(), {{.start = 0.035, .pitch = take.pitch + 12, .decay = 0.05, .level = 0.3, .scoop = 12}});
+    clip.addEcho(0.08, 0.12);
+    return clip;
+}
+
+/// A crack, a long low rumble and a second puff as the plane breaks up.
+Clip planeExplosion(const Take& take) {
+    Clip clip(1.1);
+    clip.add({.decay = 0.05, .level = 0.8, .brightness = take.brightness * 1.2, .seed = take.seed});
+    clip.add(
+        {.start = 0.01, .decay = 0.32 * take.decay, .level = 0.8, .brightness = 650, .seed = take.seed + 1});
+    clip.add({.start = 0.14,
+              .decay = 0.16 * take.decay,
+              .level = 0.35,
+              .brightness = 1500,
+              .seed = take.seed + 2});
+    clip.play(drum(), {{.pitch = take.pitch - 12, .decay = 0.22, .level = 0.4, .scoop = 12},
+                       {.start = 0.01, .pitch = kG2, .decay = 0.2, .level = 0.15, .scoop = 7}});
+    clip.addEcho(0.11, 0.18);
+    return clip;
 }
 
 /// A round pop.
@@ -89,6 +147,12 @@ std::vector<Sound> composeSounds() {
                                  {"coin", coin()},
                                  {"game_over", gameOver()},
                                  {"win", win()}};
+    for (std::size_t number = 1; const Take& take : kTakes) {
+        const std::string suffix = "_" + std::to_string(number++);
+        sounds.push_back({"missile_explosion" + suffix, missileExplosion(take)});
+        sounds.push_back({"missiles_meeting" + suffix, missilesMeeting(take)});
+        sounds.push_back({"plane_explosion" + suffix, planeExplosion(take)});
+    }
     for (Sound& sound : sounds) sound.clip.master();
     return sounds;
 }

@@ -3,8 +3,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "platform/curl/curl_transfer.h"
+#include "platform/log.h"
 
 namespace skyrend::platform {
 namespace {
@@ -17,9 +20,47 @@ CURLM* openMulti() {
     return curl_multi_init();
 }
 
+std::string textOf(const char* path) {
+    return path ? path : "";
+}
+
+CurlAuthorities builtInAuthorities() {
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
+    const char* bundle = nullptr;
+    const char* folder = nullptr;
+    curl_easy_getinfo(handle.get(), CURLINFO_CAINFO, &bundle);
+    curl_easy_getinfo(handle.get(), CURLINFO_CAPATH, &folder);
+    return {textOf(bundle), textOf(folder)};
+}
+
+std::string readPem(const std::filesystem::path& file) {
+    std::ostringstream text;
+    if (!(text << std::ifstream(file, std::ios::binary).rdbuf())) {
+        log("Cannot read the certificate authorities in " + file.string());
+    }
+    return text.str();
+}
+
+// A folder of authorities is searched on demand, but a bundle is parsed whole for each connection, so
+// a bundle is left out where a folder serves. The extra authority must not take the bundle's place,
+// which is what naming it as the file to trust would do: it joins the bundle in one text instead.
+CurlTrust trustOf(const CurlOptions& options) {
+    const CurlAuthorities system = options.systemAuthorities.value_or(builtInAuthorities());
+    CurlTrust trust{.bundle = system.folder.empty() ? system.bundle.string() : "", .folder = system.folder};
+    if (!options.extraAuthority.empty()) {
+        if (!trust.bundle.empty()) trust.authorities = readPem(trust.bundle) + "\n";
+        trust.authorities += readPem(options.extraAuthority);
+        trust.bundle.clear();
+    }
+    return trust;
+}
+
 }  // namespace
 
-CurlHttp::CurlHttp(CurlOptions options) : options_(std::move(options)), multi_(openMulti()) {}
+CurlHttp::CurlHttp(CurlOptions options) : options_(std::move(options)), multi_(openMulti()) {
+    // After libcurl's global set-up, which asking it for its places needs.
+    trust_ = trustOf(options_);
+}
 
 CurlHttp::~CurlHttp() {
     const auto deadline = std::chrono::steady_clock::now() + kGraceAtExit;
@@ -53,7 +94,7 @@ void CurlHttp::poll() {
 }
 
 std::shared_ptr<const HttpReply> CurlHttp::start(const std::string& url, const Form* form) {
-    auto transfer = std::make_unique<CurlTransfer>(multi_, options_, url, form);
+    auto transfer = std::make_unique<CurlTransfer>(multi_, options_, trust_, url, form);
     return transfers_.emplace_back(std::move(transfer))->reply();
 }
 

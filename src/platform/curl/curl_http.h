@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,24 @@ namespace skyrend::platform {
 
 class CurlTransfer;
 
+/// What every request trusts, worked out once.
+struct CurlTrust {
+    std::string bundle;       ///< empty for none
+    std::string folder;       ///< empty for none
+    std::string authorities;  ///< PEM text trusted in place of `bundle`, if there is any
+};
+
+/// Where certificate authorities are kept: one PEM bundle, a folder of them named by their hashes, or both.
+struct CurlAuthorities {
+    std::filesystem::path bundle;
+    std::filesystem::path folder;
+};
+
 struct CurlOptions {
     /// A PEM file of certificate authorities to trust beside the system's; may be empty.
     std::filesystem::path extraAuthority;
+    /// The system's authorities; left out, they are where libcurl was built to find them.
+    std::optional<CurlAuthorities> systemAuthorities;
     std::chrono::milliseconds timeout{20'000};
     /// A longer reply to a post fails; a longer page arrives without its text.
     std::size_t maxReplyBytes = 1 << 20;
@@ -39,6 +55,7 @@ private:
     std::shared_ptr<const HttpReply> start(const std::string& url, const Form* form);
 
     CurlOptions options_;
+    CurlTrust trust_;
     void* multi_;
     std::vector<std::unique_ptr<CurlTransfer>> transfers_;
 };

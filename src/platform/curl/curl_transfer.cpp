@@ -34,13 +34,14 @@ bool isLoopback(const std::string& url) {
 
 }  // namespace
 
-CurlTransfer::CurlTransfer(CURLM* multi, const CurlOptions& options, const std::string& url, const Form* form)
+CurlTransfer::CurlTransfer(CURLM* multi, const CurlOptions& options, const CurlTrust& trust,
+                           const std::string& url, const Form* form)
     : multi_(multi),
       handle_(curl_easy_init()),
       isPost_(form != nullptr),
       maxReplyBytes_(options.maxReplyBytes) {
     setAddress(url);
-    setAuthorities(options.extraAuthority);
+    setAuthorities(trust);
     if (form) setForm(*form);
     curl_easy_setopt(handle_, CURLOPT_PRIVATE, this);
     curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &receive);
@@ -95,13 +96,16 @@ void CurlTransfer::setAddress(const std::string& url) {
     if (local) curl_easy_setopt(handle_, CURLOPT_NOPROXY, "*");
 }
 
-void CurlTransfer::setAuthorities(const std::filesystem::path& extra) {
-    // The system's authorities come both as a folder, which is searched on demand, and as one file,
-    // whose parsing takes several frames. The folder serves, and the file's place is free for ours.
-    const char* folder = nullptr;
-    curl_easy_getinfo(handle_, CURLINFO_CAPATH, &folder);
-    if (folder || !extra.empty()) {
-        curl_easy_setopt(handle_, CURLOPT_CAINFO, extra.empty() ? nullptr : extra.c_str());
+void CurlTransfer::setAuthorities(const CurlTrust& trust) {
+    const auto pathOrNone = [](const std::string& path) { return path.empty() ? nullptr : path.c_str(); };
+    curl_easy_setopt(handle_, CURLOPT_CAINFO, pathOrNone(trust.bundle));
+    curl_easy_setopt(handle_, CURLOPT_CAPATH, pathOrNone(trust.folder));
+    if (!trust.authorities.empty()) {
+        // libcurl copies the text; the cast only meets the type of its field.
+        curl_blob blob{.data = const_cast<char*>(trust.authorities.data()),
+                       .len = trust.authorities.size(),
+                       .flags = CURL_BLOB_COPY};
+        curl_easy_setopt(handle_, CURLOPT_CAINFO_BLOB, &blob);
     }
 }
 

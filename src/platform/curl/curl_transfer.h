@@ -13,7 +13,8 @@ namespace skyrend::platform {
 class CurlTransfer {
 public:
     /// Starts a post of `form`, or a GET without one. A request that may not be made is done at once.
-    CurlTransfer(CURLM* multi, const CurlOptions& options, const std::string& url, const Form* form);
+    CurlTransfer(CURLM* multi, const CurlOptions& options, const CurlTrust& trust, const std::string& url,
+                 const Form* form);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -27,7 +28,7 @@ public:
 private:
     static std::size_t receive(const char* bytes, std::size_t size, std::size_t count, void* self);
     void setAddress(const std::string& url);
-    void setAuthorities(const std::filesystem::path& extra);
+    void setAuthorities(const CurlTrust& trust);
     void setForm(const Form& form);
 
     CURLM* multi_;

@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <limits>
@@ -16,6 +17,7 @@ namespace {
 constexpr std::size_t kMaxBodyBytes = 16 * 1024;
 constexpr std::size_t kMaxLoggedBytes = 60;
 constexpr unsigned kIdleSeconds = 20;
+constexpr std::chrono::milliseconds kDeadlineWatch{250};
 
 using Address = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
 
@@ -89,6 +91,7 @@ struct HttpServer::Handler {
         if (isHead) *state = std::make_unique<Body>().release();
         Body& body = *static_cast<Body*>(*state);
         if (isHead) {
+            server.deadlines_.headArrived(connection);
             body.tooLarge = announcesTooMuch(connection);
             if (!body.tooLarge) return MHD_YES;
         } else if (*size > 0) {
@@ -97,14 +100,27 @@ struct HttpServer::Handler {
             *size = 0;
             return MHD_YES;
         }
+        server.deadlines_.replying(connection);
         Response response = respond(server, connection, method, path, body);
         server.options_.log(logLine(method, path, response));
         return send(connection, response);
     }
 
-    static void onEnd(void* /*self*/, MHD_Connection* /*connection*/, void** state,
-                      MHD_RequestTerminationCode) {
+    static void onEnd(void* self, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
         const std::unique_ptr<Body> body(static_cast<Body*>(std::exchange(*state, nullptr)));
+        static_cast<HttpServer*>(self)->deadlines_.answered(connection);
+    }
+
+    static void onConnection(void* self, MHD_Connection* connection, void** /*state*/,
+                             MHD_ConnectionNotificationCode code) {
+        RequestDeadlines& deadlines = static_cast<HttpServer*>(self)->deadlines_;
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            deadlines.opened(
+                connection,
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+        } else {
+            deadlines.closed(connection);
+        }
     }
 
     static Response respond(HttpServer& server, MHD_Connection* connection, std::string_view method,
@@ -127,9 +143,11 @@ HttpServer::HttpServer(Service& service, HttpOptions options)
     const Address address = resolve(options_.listen);
     unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC;
     if (address->ai_family == AF_INET6) flags |= MHD_USE_DUAL_STACK;
-    std::vector<MHD_OptionItem> settings{{MHD_OPTION_SOCK_ADDR, 0, address->ai_addr},
-                                         {MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, nullptr},
-                                         {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, nullptr}};
+    std::vector<MHD_OptionItem> settings{
+        {MHD_OPTION_SOCK_ADDR, 0, address->ai_addr},
+        {MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, nullptr},
+        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, options_.connectionsPerAddress, nullptr},
+        {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, nullptr}};
     const bool secure = !options_.certificate.empty();
     if (secure) {
         flags |= MHD_USE_TLS;
@@ -138,7 +156,8 @@ HttpServer::HttpServer(Service& service, HttpOptions options)
     }
     settings.push_back({MHD_OPTION_END, 0, nullptr});
     daemon_.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, &Handler::onRequest, this, MHD_OPTION_ARRAY,
-                                   settings.data(), MHD_OPTION_NOTIFY_COMPLETED, &Handler::onEnd, nullptr,
+                                   settings.data(), MHD_OPTION_NOTIFY_COMPLETED, &Handler::onEnd, this,
+                                   MHD_OPTION_NOTIFY_CONNECTION, &Handler::onConnection, this,
                                    MHD_OPTION_END));
     if (!daemon_) {
         throw std::runtime_error(fmt::format("cannot listen on {}: is the address free{}?", options_.listen,
@@ -150,6 +169,53 @@ std::string HttpServer::baseUrl() const {
     return fmt::format("{}://{}:{}/", options_.certificate.empty() ? "http" : "https",
                        hostOf(options_.listen),
                        MHD_get_daemon_info(daemon_.get(), MHD_DAEMON_INFO_BIND_PORT)->port);
+}
+
+RequestDeadlines::RequestDeadlines(Clock::duration forHead, Clock::duration forBody)
+    : forHead_(forHead), forBody_(forBody), watcher_([this](const std::stop_token& stop) { watch(stop); }) {}
+
+void RequestDeadlines::opened(MHD_Connection* connection, int socket) {
+    const std::lock_guard lock(mutex_);
+    waits_[connection] = {socket, Clock::now() + forHead_};
+}
+
+void RequestDeadlines::answered(MHD_Connection* connection) {
+    setDeadline(connection, Clock::now() + forHead_);
+}
+
+void RequestDeadlines::headArrived(MHD_Connection* connection) {
+    setDeadline(connection, Clock::now() + forBody_);
+}
+
+void RequestDeadlines::replying(MHD_Connection* connection) {
+    setDeadline(connection, Clock::time_point::max());
+}
+
+void RequestDeadlines::closed(MHD_Connection* connection) {
+    const std::lock_guard lock(mutex_);
+    waits_.erase(connection);
+}
+
+void RequestDeadlines::setDeadline(MHD_Connection* connection, Clock::time_point deadline) {
+    const std::lock_guard lock(mutex_);
+    const auto wait = waits_.find(connection);
+    if (wait != waits_.end()) wait->second.deadline = deadline;
+}
+
+// The server closes a connection's socket only after it has said so, which takes the lock, so a socket
+// that is still listed here is still that connection's. Shutting it down makes the server's thread
+// find it ended and close it in its own time.
+void RequestDeadlines::watch(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (!stop.stop_requested()) {
+        wake_.wait_for(lock, stop, kDeadlineWatch, [] { return false; });
+        const Clock::time_point now = Clock::now();
+        for (auto& [connection, wait] : waits_) {
+            if (wait.deadline > now) continue;
+            shutdown(wait.socket, SHUT_RDWR);
+            wait.deadline = Clock::time_point::max();
+        }
+    }
 }
 
 void HttpServer::Stop::operator()(MHD_Daemon* daemon) const {

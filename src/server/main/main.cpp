@@ -34,6 +34,10 @@ void describe(CLI::App& app, Arguments& arguments) {
         ->check([](const std::string& code) { return isCountryCode(code) ? "" : "must be two letters"; });
     app.add_option("--country-header", arguments.http.countryHeader,
                    "Header in which a trusted proxy names a player's country");
+    app.add_option("--per-address", arguments.http.connectionsPerAddress,
+                   "Connections that one address may hold at once; raise it behind a proxy")
+        ->capture_default_str()
+        ->check(CLI::Range(1U, HttpServer::kMaxConnections));
 }
 
 std::string readFile(const std::string& path) {
