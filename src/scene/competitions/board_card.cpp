@@ -79,8 +79,9 @@ BoardPanel& christmasBoard(Object& parent, Place place, Action claim, Action ret
 RewardNotice& rewardNotice(Object& parent) {
     Themed<Face> face = theme::highlight();
     face.light.shadow = face.dark.shadow = 8;
-    // Over the middle of the board, clear of its tabs or ribbon and of the buttons.
-    Object& card = panel(parent, "rewardPopup", centre(0, 0, 328, 56), face).object();
+    // Over the board's trophy: clear of its tabs or ribbon, of the buttons and of the words under the trophy.
+    constexpr float kOverTheTrophy = 60;
+    Object& card = panel(parent, "rewardPopup", centre(0, kOverTheTrophy, 328, 56), face).object();
     card.setActive(false);
     card.add<PointerTarget>();  // while it lies over the tabs, a tap on it must not switch them unseen
     playOnShow(card, animations::popIn());
