@@ -99,7 +99,7 @@ void BoardPanel::showAward(const BoardRow& award, const std::string& scope) cons
     showOnly(*rewardGo);
     claimGo->setActive(true);
     placeText->text = Texts::rank + " " + std::to_string(award.rank);
-    rewardInfoText->text = Texts::youWonAwardFor + " " + scope + " " + Texts::ranking;
+    rewardInfoText->text = fillIn(Texts::youWonAwardFor, {scope});
     rewardCoinsText->text = std::to_string(std::max(award.winnings, 0));
 }
 

@@ -74,7 +74,7 @@ void EventPregame::OnClickPlay() {
 }
 
 void EventPregame::SetDetails(const BoardReply& reply) {
-    board->show(reply, Texts::globalString);
+    board->show(reply, Texts::awardScopeGlobal);
 }
 
 void EventPregame::openTab(std::size_t tab) {
