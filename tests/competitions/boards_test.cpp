@@ -103,24 +103,30 @@ TEST(Tournament, ARunIsRankedOnBothBoardsAndItsAwardsArePaidOnce) {
 
 TEST(Tournament, AnAwardNamesItsBoardInOneSentenceOfThePlayersLanguage) {
     using platform::Language;
-    // The global board's award, of 2000 coins, then the country's, of 500.
+    // The first places: the global board's award, of 2000 coins, then the country's, of 500.
     const struct {
         Language language;
+        const char* place;
         std::array<const char*, 2> sentences, paid;
     } cases[] = {
         {Language::english,
+         "RANK 1",
          {"You Won an Award in the Global Ranking", "You Won an Award in the Country Ranking"},
          {"2000 COINS REWARDED", "500 COINS REWARDED"}},
         {Language::russian,
+         "1-Е МЕСТО",
          {"Награда за место в мировом рейтинге", "Награда за место в рейтинге страны"},
          {"ПОЛУЧЕНО 2000 МОНЕТ", "ПОЛУЧЕНО 500 МОНЕТ"}},
         {Language::japanese,
+         "1位",
          {"世界ランキングで入賞おめでとう！", "国内ランキングで入賞おめでとう！"},
          {"2000コイン獲得", "500コイン獲得"}},
         {Language::korean,
+         "1위",
          {"전 세계 랭킹에서 입상을 축하합니다!", "국가 랭킹에서 입상을 축하합니다!"},
          {"코인 2000개 획득", "코인 500개 획득"}},
         {Language::chinese,
+         "第 1 名",
          {"恭喜你在全球排名中获奖！", "恭喜你在本国排名中获奖！"},
          {"2000 金币已到账", "500 金币已到账"}},
     };
@@ -131,6 +137,7 @@ TEST(Tournament, AnAwardNamesItsBoardInOneSentenceOfThePlayersLanguage) {
         GameDriver game{setup};
         openAward(game, kTournament);
         for (std::size_t award = 0; award < test.sentences.size(); ++award) {
+            EXPECT_EQ(game.text("place"), test.place);
             EXPECT_EQ(game.text("sentence"), test.sentences.at(award));
             tapWhenReady(game, "claim");
             game.wait(0.5F);
