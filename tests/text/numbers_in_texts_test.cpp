@@ -4,6 +4,7 @@
 
 #include "flow/save_manager.h"
 #include "flow/score_handler.h"
+#include "lab/pilot/competitions.h"
 #include "lab/pilot/empty_sky.h"
 #include "lab/pilot/endings.h"
 #include "lab/pilot/take_off.h"
@@ -42,6 +43,19 @@ TEST(NumbersInTexts, EachLanguagePutsTheNumberWhereItsWordOrderWantsIt) {
         game.waitFor("Briefing/play");
         EXPECT_EQ(game.text("Briefing/level"), test.level);
         EXPECT_EQ(game.text("Briefing/objective0"), test.objective);
+    }
+}
+
+TEST(NumbersInTexts, TheEventsCountDownPutsEachUnitAfterItsFigure) {
+    const std::pair<Language, const char*> cases[] = {{Language::english, "Resets In 23HR 59MIN "},
+                                                      {Language::russian, "Сброс через 23 ч 59 мин "}};
+    for (const auto& [language, start] : cases) {
+        GameSetup setup = seasonedPlayer(1);
+        setup.language = language;
+        GameDriver game{setup};
+        openCompetition(game, GameMode::events);
+        game.wait(1);
+        EXPECT_TRUE(game.text("countDown").starts_with(start)) << game.text("countDown");
     }
 }
 
