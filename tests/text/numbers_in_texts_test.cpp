@@ -59,6 +59,15 @@ TEST(NumbersInTexts, TheEventsCountDownPutsEachUnitAfterItsFigure) {
     }
 }
 
+TEST(NumbersInTexts, RussianRecordLinesPutNoBlankBeforeTheColon) {
+    GameSetup setup = seasonedPlayer(12);
+    setup.language = Language::russian;
+    GameDriver game{setup};
+    savedState().duelWins = 7;
+    chooseMode(game, GameMode::duels);
+    EXPECT_EQ(game.text("MainMenu/record"), "Всего побед: <color=#FF8549>7</color>");
+}
+
 /// Gives the level one goal alone, of that kind.
 void setOnlyGoal(int level, ObjectiveKind kind, int goal) {
     using Table = MissionManager::GoalTable MissionManager::*;
