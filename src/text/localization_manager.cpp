@@ -74,7 +74,8 @@ void rejectUnknownKeys(DataNode file) {
 
 /// Which of a text's forms goes with a count in the table's language.
 std::size_t formOf(std::int64_t count) {
-    const std::int64_t n = count < 0 ? -count : count;
+    const std::uint64_t n =
+        count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
     switch (LocalizationManager::language) {
         case platform::Language::russian:
             if (n % 10 == 1 && n % 100 != 11) return 0;
