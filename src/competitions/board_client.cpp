@@ -106,7 +106,7 @@ Claim BoardClient::pay(int winnings) const {
     ScoreHandler::instance->increaseSpecialPoints(coins);
     if (competition_ == Competition::tournament) ++savedState().tournamentEntries;
     SaveManager::Instance->UpdateState();
-    return {true, std::to_string(coins) + " " + Texts::coinsRewardedString};
+    return {true, counted(Texts::coinsRewardedString, coins)};
 }
 
 const std::string& BoardClient::SetIds() const {

@@ -98,8 +98,8 @@ void BoardPanel::showMessage(const std::string& message, const std::string& pict
 void BoardPanel::showAward(const BoardRow& award, const std::string& scope) const {
     showOnly(*rewardGo);
     claimGo->setActive(true);
-    placeText->text = Texts::rank + " " + std::to_string(award.rank);
-    rewardInfoText->text = Texts::youWonAwardFor + " " + scope + " " + Texts::ranking;
+    placeText->text = fillIn(Texts::awardPlaceString, {std::to_string(award.rank)});
+    rewardInfoText->text = fillIn(Texts::youWonAwardFor, {scope});
     rewardCoinsText->text = std::to_string(std::max(award.winnings, 0));
 }
 

@@ -37,7 +37,7 @@ public:
     // The boards word these two states differently.
     std::string connectingMessage, offlineMessage;
 
-    /// `scope` names the ranking that an award was won in.
+    /// `scope` is the ranking that an award was won in, worded for the award's sentence.
     void show(const BoardReply& reply, const std::string& scope) const;
     /// With no rows, says that there are no scores.
     void showRanking(const BoardRows& rows) const;

@@ -74,7 +74,7 @@ void EventPregame::OnClickPlay() {
 }
 
 void EventPregame::SetDetails(const BoardReply& reply) {
-    board->show(reply, Texts::globalString);
+    board->show(reply, Texts::awardScopeGlobal);
 }
 
 void EventPregame::openTab(std::size_t tab) {
@@ -85,9 +85,12 @@ void EventPregame::openTab(std::size_t tab) {
 
 void EventPregame::showCountDown() const {
     const int left = calendar(engine()).secondsLeft();
+    const auto inUnit = [](const std::string& unit, int amount) {
+        return fillIn(unit, {fmt::format("{:02}", amount)});
+    };
     eventEndsIn->text =
-        fmt::format("{} {:02}{} {:02}{} {:02}{}", Texts::resetsIn, left / 3600 % 24, Texts::hourString,
-                    left / 60 % 60, Texts::minString, left % 60, Texts::secString);
+        fmt::format("{} {} {} {}", Texts::resetsIn, inUnit(Texts::hourString, left / 3600 % 24),
+                    inUnit(Texts::minString, left / 60 % 60), inUnit(Texts::secString, left % 60));
 }
 
 void EventPregame::buildLadder() const {

@@ -19,7 +19,7 @@ constexpr std::array kTypes{"global", "country"};
 std::string scopeOf(const BoardRow& award) {
     if (award.tournamenttype == kTypes.front()) return LocalizationManager::awardScopeGlobal;
     if (award.tournamenttype == kTypes.back()) return LocalizationManager::awardScopeCountry;
-    return award.tournamenttype;
+    return fillIn(LocalizationManager::ranking, {award.tournamenttype});
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void XmasLeaderboardData::ClaimReward(BoardClient::ClaimListener host) {
 // This board is reloaded at every turn, so its rows stay until there are newer ones.
 void XmasLeaderboardData::show(const BoardPanel& copy, const BoardReply& reply) {
     if (!reply.rows.empty() || !copy.showsRanking()) {
-        copy.show(reply, LocalizationManager::globalString);
+        copy.show(reply, LocalizationManager::awardScopeGlobal);
     } else if (reply.state != BoardReply::State::connecting) {
         copy.showNotice(copy.messageFor(reply.state));
     }

@@ -92,7 +92,7 @@ void GameOverGUI::showCareerWin() {
     MissionManager& missions = *MissionManager::instance;
     if (!std::exchange(missions.gameCompleted, true)) missions.IncrementPlayerLevelCount();
     GetPlayerLevel();
-    showVerdict(levelCaption(cLevel - 1) + " " + Texts::GameOverLevelCompleteTextString);
+    showVerdict(fillIn(Texts::GameOverLevelCompleteTextString, {std::to_string(cLevel - 1)}));
     unlocks->UnlockShopItems();
 }
 

@@ -65,8 +65,7 @@ void GameOverGUI::offerDoubleCoins(bool live) const {
 void GameOverGUI::payDoubleReward(int bonusCoins) {
     const int coins = 2 * bonusCoins;
     ScoreHandler::instance->increaseSpecialPoints(coins);
-    popupInfoText->text =
-        Texts::GameOverPopupInfoString2 + std::to_string(coins) + " " + Texts::GameOverPopupInfoString;
+    popupInfoText->text = Texts::GameOverPopupInfoString2 + counted(Texts::GameOverPopupInfoString, coins);
     popupPanel->setActive(true);
 }
 

@@ -36,20 +36,15 @@ std::string recordLine(GameMode mode) {
     const auto line = [](const std::string& heading, const char* color, int figure, const char* unit = "") {
         return fmt::format("{}<color=#{}>{}{}</color>", heading, color, figure, unit);
     };
+    const auto caption = [](const std::string& name) { return fillIn(Texts::recordCaptionString, {name}); };
     switch (mode) {
         case GameMode::career: return line(Texts::MainMenuHighScoreTextString, "14A3FFFF", scores.highScore);
-        case GameMode::multiplayer:
-            return line(Texts::joined(Texts::totalWinsString, Texts::Joint::spacedColon, ""), "FDB102FF",
-                        state.multiWins);
+        case GameMode::multiplayer: return line(caption(Texts::totalWinsString), "FDB102FF", state.multiWins);
         case GameMode::tournament:
-            return line(Texts::joined(Texts::tournamentHighscoreHeaderString, Texts::Joint::spacedColon, ""),
-                        "7F7FFF", state.tournamentEntries);
+            return line(caption(Texts::tournamentHighscoreHeaderString), "7F7FFF", state.tournamentEntries);
         case GameMode::events:
-            return line(Texts::joined(Texts::eventHighscoreHeaderString, Texts::Joint::spacedColon, ""),
-                        "CF73C0", state.eventEntries);
-        case GameMode::duels:
-            return line(Texts::joined(Texts::totalWinsString, Texts::Joint::spacedColon, ""), "FF8549",
-                        state.duelWins);
+            return line(caption(Texts::eventHighscoreHeaderString), "CF73C0", state.eventEntries);
+        case GameMode::duels: return line(caption(Texts::totalWinsString), "FF8549", state.duelWins);
         case GameMode::survival:
             return line(Texts::MainMenuBestTimeTextString, "FF3E34FF", scores.bestTime, " SEC.");
         case GameMode::timeattack:

@@ -92,7 +92,7 @@ Routine MatchLobby::MatchStartTimer() {
     ScoreHandler::instance->removeSpecialPoints(currentBetValue);
 
     for (int left = kCountDownFrom; left >= 0; --left) {
-        matchStartsInText->text = Texts::matchStartsInString + " " + std::to_string(left);
+        matchStartsInText->text = fillIn(Texts::matchStartsInString, {std::to_string(left)});
         if (left > 0) co_await seconds(1);
     }
     GameManager::instance->StartGame(true, true);

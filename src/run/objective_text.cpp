@@ -57,7 +57,7 @@ bool showsProgress(const Objective& objective, Wording wording) {
 
 std::string progressOf(const Objective& objective) {
     if (objective.kind == ObjectiveKind::survivalTime) {
-        return fmt::format(" ({}{})", objective.progress, Texts::PreGameObjective1TextString2);
+        return " (" + counted(Texts::PreGameObjective1TextString2, objective.progress) + ")";
     }
     const bool collected = objective.kind == ObjectiveKind::powerUpsCollection ||
                            objective.kind == ObjectiveKind::coinCollection;
@@ -68,12 +68,12 @@ std::string progressOf(const Objective& objective) {
 }  // namespace
 
 std::string levelCaption(int level) {
-    return Texts::MainMenuLevelTextString + std::to_string(level);
+    return fillIn(Texts::MainMenuLevelTextString, {std::to_string(level)});
 }
 
 std::string describe(const Objective& objective, Wording wording) {
     const std::string goal =
-        wordsFor(objective.kind).verb + std::to_string(objective.goal) + thingsOf(objective, wording);
+        fillIn(wordsFor(objective.kind).verb, {counted(thingsOf(objective, wording), objective.goal)});
     return showsProgress(objective, wording) ? goal + progressOf(objective) : goal;
 }
 

@@ -30,10 +30,13 @@ void showTimeLeft(double seconds, Label& digits, Label& words) {
     const int minutes = left / 60 % 60;
     digits.text = fmt::format("{:02}:{:02}:{:02}", hours, minutes, left % 60);
 
+    const auto inUnit = [](const std::string& unit, int amount) {
+        return fillIn(unit, {fmt::format("{:02}", amount)});
+    };
     words.text.clear();
-    if (hours > 0) words.text += fmt::format("{:02}{} ", hours, Texts::hourString);
-    if (hours > 0 || minutes > 0) words.text += fmt::format("{:02}{} ", minutes, Texts::minString);
-    words.text += fmt::format("{:02}{}", left % 60, Texts::secString);
+    if (hours > 0) words.text += inUnit(Texts::hourString, hours) + " ";
+    if (hours > 0 || minutes > 0) words.text += inUnit(Texts::minString, minutes) + " ";
+    words.text += inUnit(Texts::secString, left % 60);
 }
 
 void watchVideoFor(RewardAdOption offer) {

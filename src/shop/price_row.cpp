@@ -28,7 +28,8 @@ void PriceRow::showLocked(int level) const {
     button->interactable = false;
     caption->text = LocalizationManager::ShopRightLockedString;
     caption->color = kWhite;
-    writePrice(*this, LocalizationManager::ShopTopGreyUnlockTextString + std::to_string(level), false);
+    writePrice(*this, fillIn(LocalizationManager::ShopTopGreyUnlockTextString, {std::to_string(level)}),
+               false);
 }
 
 void PriceRow::showOffer(const std::string& action, int cost) const {

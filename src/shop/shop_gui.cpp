@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "run/in_game_vip_buttons.h"
 #include "run/mission_manager.h"
+#include "run/objective_text.h"
 #include "shop/buy_power_ups.h"
 #include "shop/diwali_trail.h"
 #include "shop/shop_handler.h"
@@ -76,13 +77,12 @@ void ShopGUI::refreshFigures() const {
     const ShopHandler& shop = *ShopHandler::instance;
     selectedItemText->text = shop.selectedItem->name();
     UnlocksAtLevel->text =
-        Texts::ShopTopGreyUnlockTextString + std::to_string(shop.selectedItem->unlocksAtLevel);
+        fillIn(Texts::ShopTopGreyUnlockTextString, {std::to_string(shop.selectedItem->unlocksAtLevel)});
     stats->show(*shop.selectedItemProperties);
     specialPointsText->text = std::to_string(ScoreHandler::instance->specialPoints);
 
     MissionManager& missions = *MissionManager::instance;
-    currentLevel->text =
-        missions.freePlay ? "" : Texts::MainMenuLevelTextString + std::to_string(missions.GetPlayerLevel());
+    currentLevel->text = missions.freePlay ? "" : levelCaption(missions.GetPlayerLevel());
     levelbg->setActive(!missions.freePlay);
 }
 

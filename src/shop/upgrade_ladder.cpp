@@ -47,7 +47,7 @@ void UpgradeLadder::createKeys() const {
 void UpgradeLadder::refresh() const {
     const int step = nextStep();
     const int bought = stepsBought();
-    row.amount->text = std::to_string(seconds.at(step)) + LocalizationManager::ShopShieldTimeTextString;
+    row.amount->text = counted(LocalizationManager::ShopShieldTimeTextString, seconds.at(step));
     for (int dot = 0; dot < kSteps; ++dot) filledDots.at(dot)->setActive(dot < bought);
     completeMark->setActive(bought == kSteps);
 

@@ -20,7 +20,7 @@ void BoardView::open(const platform::BoardsPage& page) const {
     playerName->text = page.playerName.empty() ? LocalizationManager::boardsGuestString : page.playerName;
     for (const Row& row : rows) {
         const std::optional<std::int64_t> best = page.bestOn(row.board);
-        row.best->text = best ? std::to_string(*best) + row.unit : "–";
+        row.best->text = best ? counted(row.figure, *best) : "–";
         row.plate->face = look.face(row.board == page.chosenBoard ? kChosenRow : kRow);
     }
 }

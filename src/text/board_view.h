@@ -20,7 +20,7 @@ public:
 
     struct Row {
         std::string board;
-        std::string unit;  ///< follows the figure
+        std::string figure = "{0}";  ///< how the best is shown, with it at "{0}"
         Handle<Image> plate;
         Handle<Label> best;
     };

@@ -72,7 +72,54 @@ void rejectUnknownKeys(DataNode file) {
     }
 }
 
+/// Which of a text's forms goes with a count in the table's language.
+std::size_t formOf(std::int64_t count) {
+    const std::uint64_t n =
+        count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+    switch (LocalizationManager::language) {
+        case platform::Language::russian:
+            if (n % 10 == 1 && n % 100 != 11) return 0;
+            if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return 1;
+            return 2;
+        case platform::Language::english: return n == 1 ? 0 : 1;
+        default: return 0;
+    }
+}
+
 }  // namespace
+
+std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values) {
+    std::string filled;
+    filled.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t open = text.find('{');
+        const std::size_t close = text.find('}', open);
+        filled += text.substr(0, open);
+        if (open == std::string_view::npos) break;
+        if (close == std::string_view::npos) {
+            filled += text.substr(open);
+            break;
+        }
+        const std::string_view place = text.substr(open + 1, close - open - 1);
+        const bool isIndex = !place.empty() && place.size() <= 2 &&
+                             std::ranges::all_of(place, [](char c) { return c >= '0' && c <= '9'; });
+        const std::size_t index = isIndex ? std::stoul(std::string(place)) : values.size();
+        filled += index < values.size() ? *(values.begin() + index) : text.substr(open, close - open + 1);
+        text.remove_prefix(close + 1);
+    }
+    return filled;
+}
+
+std::string counted(std::string_view text, std::int64_t count) {
+    std::size_t form = formOf(count);
+    std::size_t start = 0;
+    for (std::size_t bar = text.find('|'); form > 0 && bar != std::string_view::npos;
+         bar = text.find('|', start), --form) {
+        start = bar + 1;
+    }
+    const std::string_view chosen = text.substr(start, text.find('|', start) - start);
+    return fillIn(chosen, {std::to_string(count)});
+}
 
 void LocalizationManager::fill(const std::filesystem::path& assetFolder, platform::Language chosen) {
     language = chosen;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,5 +39,14 @@ public:
     /// "ベット：50" in Japanese and Chinese, whose colons and dots are full width and unspaced.
     static std::string joined(std::string_view caption, Joint joint, std::string_view figure);
 };
+
+/// A text with its places filled: "{0}" takes the first value, "{1}" the second, wherever the language
+/// puts them. A value is copied as it is, so a text from outside cannot open places of its own.
+std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values);
+
+/// A text that counts something, in the form that goes with `count`, and the count at "{0}". Where the
+/// words change with the number, the text gives its forms split by "|": Russian gives three (1 and 21,
+/// 2 to 4 and 22, 5 to 20 and 25), English may give two (1, other), a text of one form is always that.
+std::string counted(std::string_view text, std::int64_t count);
 
 }  // namespace skyrend

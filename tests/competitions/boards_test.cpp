@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "../online/shared_server.h"
 #include "competitions/player_data.h"
 #include "engine/ui/image.h"
@@ -99,15 +101,49 @@ TEST(Tournament, ARunIsRankedOnBothBoardsAndItsAwardsArePaidOnce) {
     EXPECT_EQ(savedState().tournamentEntries, 2);
 }
 
-TEST(Tournament, AnAwardNamesItsBoardInThePlayersLanguage) {
-    GameSetup setup = seasonedPlayer(1);
-    setup.language = platform::Language::japanese;
-    GameDriver game{setup};
-    openAward(game, kTournament);
-    for (const char* scope : {"世界", "国内"}) {
-        EXPECT_NE(game.text("sentence").find(scope), std::string::npos);
-        tapWhenReady(game, "claim");
-        game.wait(0.5F);
+TEST(Tournament, AnAwardNamesItsBoardInOneSentenceOfThePlayersLanguage) {
+    using platform::Language;
+    // The first places: the global board's award, of 2000 coins, then the country's, of 500.
+    const struct {
+        Language language;
+        const char* place;
+        std::array<const char*, 2> sentences, paid;
+    } cases[] = {
+        {Language::english,
+         "RANK 1",
+         {"You Won an Award in the Global Ranking", "You Won an Award in the Country Ranking"},
+         {"2000 COINS REWARDED", "500 COINS REWARDED"}},
+        {Language::russian,
+         "1-Е МЕСТО",
+         {"Награда за место в мировом рейтинге", "Награда за место в рейтинге страны"},
+         {"ПОЛУЧЕНО 2000 МОНЕТ", "ПОЛУЧЕНО 500 МОНЕТ"}},
+        {Language::japanese,
+         "1位",
+         {"世界\u200Bランキングで\u200B入賞\u200Bおめでとう！",
+          "国内\u200Bランキングで\u200B入賞\u200Bおめでとう！"},
+         {"2000コイン\u200B獲得", "500コイン\u200B獲得"}},
+        {Language::korean,
+         "1위",
+         {"전 세계 랭킹에서 입상을 축하합니다!", "국가 랭킹에서 입상을 축하합니다!"},
+         {"코인 2000개 획득", "코인 500개 획득"}},
+        {Language::chinese,
+         "第 1 名",
+         {"恭喜你\u200B在全球排名中\u200B获奖！", "恭喜你\u200B在本国排名中\u200B获奖！"},
+         {"2000 金币已到账", "500 金币已到账"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(platform::languageCode(test.language));
+        GameSetup setup = seasonedPlayer(1);
+        setup.language = test.language;
+        GameDriver game{setup};
+        openAward(game, kTournament);
+        for (std::size_t award = 0; award < test.sentences.size(); ++award) {
+            EXPECT_EQ(game.text("place"), test.place);
+            EXPECT_EQ(game.text("sentence"), test.sentences.at(award));
+            tapWhenReady(game, "claim");
+            game.wait(0.5F);
+            EXPECT_EQ(game.text("rewardPopup"), test.paid.at(award));
+        }
     }
 }
 

@@ -63,7 +63,7 @@ TEST(MainMenu, EachModeShowsItsOwnRecordAndOnlyAnUnfinishedCareerItsLevel) {
     scores.bestTime = 105;
     scores.highScoreTA = 106;
     game.frame();
-    EXPECT_EQ(game.text("MainMenu/level"), Texts::MainMenuLevelTextString + "12");
+    EXPECT_EQ(game.text("MainMenu/level"), "Level 12");
 
     for (int page = 0; page < kGameModeCount; ++page) {
         chooseMode(game, static_cast<GameMode>(page));

@@ -18,7 +18,10 @@ TEST(ObjectiveText, EachScreenHasItsOwnWording) {
         Wording wording;
         const char* text;
     } cases[] = {
-        {Language::japanese, {Kind::survivalTime, 30, 12}, Wording::progress, "空中で30秒を生存する (12秒)"},
+        {Language::japanese,
+         {Kind::survivalTime, 30, 12},
+         Wording::progress,
+         "空中で30秒を\u200B生存する (12秒)"},
         {Language::japanese, {Kind::survivalTime, 30, 12}, Wording::eventResult, "空中で30秒 (12秒)"},
         {Language::english,
          {Kind::survivalTime, 30, 31, true},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <map>
 #include <set>
@@ -60,6 +61,15 @@ std::u32string decode(std::string_view utf8) {
     return characters;
 }
 
+/// The places of a text, such as "{0}", and how many forms it gives.
+std::pair<std::set<std::string>, std::size_t> shapeOf(std::string_view text) {
+    std::set<std::string> places;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        places.emplace(text.substr(open, text.find('}', open) - open + 1));
+    }
+    return {places, static_cast<std::size_t>(std::ranges::count(text, '|')) + 1};
+}
+
 bool isBlankOnPurpose(Language language, const std::string& key, const std::string& english) {
     if (key == "PreGameObjective1TextString2JP") return language != Language::japanese;
     if (key == "connectingToLeaderboardMsg") return language != Language::english;
@@ -82,6 +92,15 @@ TEST_F(TextTable, EveryLanguageHasEveryTextAndTheFontHasEveryGlyph) {
         const auto fonts = platform::makeFonts(language);
         for (const auto& [key, text] : allTexts(language)) {
             EXPECT_EQ(text.empty(), isBlankOnPurpose(language, key, english.at(key))) << key;
+            // A translation keeps the places of the English; Russian gives each count its three forms.
+            const auto [places, forms] = shapeOf(text);
+            const auto englishPlaces = shapeOf(english.at(key)).first;
+            if (!text.empty() && !english.at(key).empty()) {
+                EXPECT_EQ(places, englishPlaces) << key << ": " << text;
+            }
+            if (forms > 1) {
+                EXPECT_EQ(forms, language == Language::russian ? 3U : 2U) << key << ": " << text;
+            }
             for (const char32_t character : decode(text)) {
                 EXPECT_TRUE(character == '\n' || character == kPhraseMark || fonts->hasGlyph(character))
                     << key << ": " << text;
@@ -92,12 +111,13 @@ TEST_F(TextTable, EveryLanguageHasEveryTextAndTheFontHasEveryGlyph) {
 
 TEST_F(TextTable, AFillReplacesTheLanguageBefore) {
     Texts::fill(platform::findAssetFolder(), Language::japanese);
-    EXPECT_EQ(Texts::PreGameObjective1TextString1 + "30" + Texts::PreGameObjective1TextString2JP,
-              "空中で30秒を生存する");
+    EXPECT_EQ(
+        fillIn(Texts::PreGameObjective1TextString1, {counted(Texts::PreGameObjective1TextString2JP, 30)}),
+        "空中で30秒を\u200B生存する");
     EXPECT_EQ(Texts::titlePicture(false), "logos/title-ja");
 
     Texts::fill(platform::findAssetFolder(), Language::chinese);
-    EXPECT_EQ(Texts::MainMenuLevelTextString, "等级 ");
+    EXPECT_EQ(Texts::MainMenuLevelTextString, "等级 {0}");
     EXPECT_EQ(Texts::PreGameObjective1TextString2JP, "");
     EXPECT_EQ(Texts::tips.size(), 27U);
     EXPECT_EQ(Texts::titlePicture(true), "logos/title-zh-dark");
@@ -170,6 +190,48 @@ TEST_F(TextTable, JapaneseAndChineseWrapOnlyBetweenWords) {
             }
         }
     }
+}
+
+TEST_F(TextTable, ACountTakesTheFormThatGoesWithItsNumber) {
+    constexpr std::string_view kRussian = "{0} монета|{0} монеты|{0} монет";
+    const struct {
+        Language language;
+        std::string_view text;
+        std::int64_t count;
+        const char* shown;
+    } cases[] = {
+        {Language::russian, kRussian, 1, "1 монета"},
+        {Language::russian, kRussian, 2, "2 монеты"},
+        {Language::russian, kRussian, 5, "5 монет"},
+        {Language::russian, kRussian, 11, "11 монет"},
+        {Language::russian, kRussian, 12, "12 монет"},
+        {Language::russian, kRussian, 14, "14 монет"},
+        {Language::russian, kRussian, 21, "21 монета"},
+        {Language::russian, kRussian, 22, "22 монеты"},
+        {Language::russian, kRussian, 0, "0 монет"},
+        {Language::russian, kRussian, 111, "111 монет"},
+        {Language::russian, kRussian, 104, "104 монеты"},
+        {Language::russian, "{0} сек", 3, "3 сек"},
+        {Language::english, "{0} Coin|{0} Coins", 1, "1 Coin"},
+        {Language::english, "{0} Coin|{0} Coins", 21, "21 Coins"},
+        {Language::english, "{0} secs", 1, "1 secs"},
+        {Language::japanese, "{0}枚", 5, "5枚"},
+    };
+    for (const auto& test : cases) {
+        Texts::language = test.language;
+        EXPECT_EQ(counted(test.text, test.count), test.shown);
+    }
+}
+
+TEST(FillIn, EachValueGoesToItsPlaceAndStaysAsItIs) {
+    EXPECT_EQ(fillIn("{1} then {0}", {"a", "b"}), "b then a");
+    EXPECT_EQ(fillIn("在第 {0} 级解锁", {"3"}), "在第 3 级解锁");
+    EXPECT_EQ(fillIn("{0} and {0}", {"x"}), "x and x");
+    // A name from the server that looks like a place is shown as it came.
+    EXPECT_EQ(fillIn("Award in the {0}", {"{0}{1}"}), "Award in the {0}{1}");
+    // Places with no value, and braces that are no places, stay as they are.
+    EXPECT_EQ(fillIn("{0} {2} {x} {", {"a"}), "a {2} {x} {");
+    EXPECT_EQ(fillIn("} {123456789012345678901}", {"a"}), "} {123456789012345678901}");
 }
 
 TEST_F(TextTable, AFileWithAWrongKeyOrListIsRefused) {

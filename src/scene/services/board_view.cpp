@@ -20,7 +20,7 @@ struct Board {
     std::string title;
     const char* glyph;
     Color color;
-    std::string unit;
+    std::string figure = "{0}";
 };
 
 std::vector<Board> boardsOf(const platform::Config& config) {
@@ -45,7 +45,7 @@ BoardView::Row buildRow(Object& card, const Board& board, float y) {
     ui::label(row, "title", ui::left(122, 0, 136, 36), board.title, {.bold = true, .align = Align::left});
     Label& best = ui::label(row, "best", ui::right(-58, 0, 92, 24), "",
                             {.size = theme::kHeadingSize, .bold = true, .align = Align::right});
-    return {.board = board.id, .unit = board.unit, .plate = plate, .best = best};
+    return {.board = board.id, .figure = board.figure, .plate = plate, .best = best};
 }
 
 }  // namespace

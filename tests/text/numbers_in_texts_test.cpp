@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "flow/save_manager.h"
+#include "flow/score_handler.h"
+#include "lab/pilot/competitions.h"
+#include "lab/pilot/empty_sky.h"
+#include "lab/pilot/endings.h"
+#include "lab/pilot/take_off.h"
+#include "run/mission_manager.h"
+
+namespace skyrend::lab {
+namespace {
+
+using platform::Language;
+
+constexpr float kRowY = 90;
+
+TEST(NumbersInTexts, EachLanguagePutsTheNumberWhereItsWordOrderWantsIt) {
+    const struct {
+        Language language;
+        const char* unlock;  // the second plane in the hangar
+        const char* level;
+        const char* objective;  // the first of level 1 on the briefing
+    } cases[] = {
+        {Language::english, "Unlocks at Level 2", "Level 1", "Survive in air for 20 secs"},
+        {Language::chinese, "在第 2 级解锁", "等级 1", "在空中坚持 20 秒"},
+        {Language::japanese, "レベル2で\u200B解放", "レベル1", "空中で20秒を\u200B生存する"},
+        {Language::korean, "레벨 2에서 해제", "레벨 1", "20 초 동안 공중에서 버티기"},
+        {Language::russian, "С 2-го уровня", "Уровень 1", "Продержись в воздухе 20 сек"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(platform::languageCode(test.language));
+        GameDriver game{{.language = test.language}};
+        tapWhenReady(game, "MainMenu/shop");
+        game.drag({80, kRowY}, {-60, kRowY}, 2);
+        game.wait(1);
+        EXPECT_EQ(game.text("Hangar/unlock"), test.unlock);
+        EXPECT_EQ(game.text("Hangar/level"), test.level);
+
+        game.tap("Hangar/play");
+        game.waitFor("Briefing/play");
+        EXPECT_EQ(game.text("Briefing/level"), test.level);
+        EXPECT_EQ(game.text("Briefing/objective0"), test.objective);
+    }
+}
+
+TEST(NumbersInTexts, TheEventsCountDownPutsEachUnitAfterItsFigure) {
+    const std::pair<Language, const char*> cases[] = {{Language::english, "Resets In 23HR 59MIN "},
+                                                      {Language::russian, "Сброс через 23 ч 59 мин "}};
+    for (const auto& [language, start] : cases) {
+        GameSetup setup = seasonedPlayer(1);
+        setup.language = language;
+        GameDriver game{setup};
+        openCompetition(game, GameMode::events);
+        game.wait(1);
+        EXPECT_TRUE(game.text("countDown").starts_with(start)) << game.text("countDown");
+    }
+}
+
+TEST(NumbersInTexts, RussianRecordLinesPutNoBlankBeforeTheColon) {
+    GameSetup setup = seasonedPlayer(12);
+    setup.language = Language::russian;
+    GameDriver game{setup};
+    savedState().duelWins = 7;
+    chooseMode(game, GameMode::duels);
+    EXPECT_EQ(game.text("MainMenu/record"), "Всего побед: <color=#FF8549>7</color>");
+}
+
+/// Gives the level one goal alone, of that kind.
+void setOnlyGoal(int level, ObjectiveKind kind, int goal) {
+    using Table = MissionManager::GoalTable MissionManager::*;
+    constexpr std::array<Table, kObjectiveKinds> kTables{
+        &MissionManager::missionsObjectives1Time, &MissionManager::missionsObjectives2Power,
+        &MissionManager::missionsObjectives3Flares, &MissionManager::missionsObjectives4Evades,
+        &MissionManager::missionsObjectives5CoinPoints};
+    MissionManager& missions = *MissionManager::instance;
+    for (std::size_t each = 0; each < kObjectiveKinds; ++each) {
+        (missions.*kTables.at(each)).at(static_cast<std::size_t>(level - 1)) =
+            each == indexOf(kind) ? goal : 0;
+    }
+}
+
+TEST(NumbersInTexts, RussianCountsTakeTheFormOfTheirNumber) {
+    const struct {
+        ObjectiveKind kind;
+        int goal;
+        const char* objective;
+    } cases[] = {
+        {ObjectiveKind::coinCollection, 1, "Собери 1 монету"},
+        {ObjectiveKind::coinCollection, 2, "Собери 2 монеты"},
+        {ObjectiveKind::coinCollection, 5, "Собери 5 монет"},
+        {ObjectiveKind::coinCollection, 11, "Собери 11 монет"},
+        {ObjectiveKind::coinCollection, 21, "Собери 21 монету"},
+        {ObjectiveKind::coinCollection, 22, "Собери 22 монеты"},
+        {ObjectiveKind::powerUpsCollection, 1, "Собери 1 усиление"},
+        {ObjectiveKind::powerUpsCollection, 12, "Собери 12 усилений"},
+        {ObjectiveKind::powerUpsCollection, 22, "Собери 22 усиления"},
+        {ObjectiveKind::flaresHit, 21, "Сбей 21 ракету ловушками"},
+        {ObjectiveKind::evades, 3, "Сбей 3 ракеты"},
+        {ObjectiveKind::evades, 111, "Сбей 111 ракет"},
+    };
+    constexpr int kLevel = 12;
+    GameSetup setup = seasonedPlayer(kLevel);
+    setup.language = Language::russian;
+    GameDriver game{setup};
+    for (const auto& test : cases) {
+        setOnlyGoal(kLevel, test.kind, test.goal);
+        game.tap("MainMenu/play");
+        game.waitFor("Briefing/objective0");
+        EXPECT_EQ(game.text("Briefing/objective0"), test.objective);
+        tapWhenReady(game, "Briefing/home");
+    }
+}
+
+TEST(NumbersInTexts, TheRussianVideoRewardCountsItsCoins) {
+    GameSetup setup = seasonedPlayer(2);
+    setup.language = Language::russian;
+    EmptySky game{setup};
+    const std::pair<int, const char*> cases[] = {
+        {4, "Начислены 2 монеты!"}, {20, "Начислено 10 монет!"}, {44, "Начислены 22 монеты!"}};
+    for (const auto& [score, message] : cases) {
+        ScoreHandler::instance->increaseScore(score);
+        crashToResults(game);
+        game.tap("Results/doubleCoins");
+        game.waitFor("rewardPopup/ok");
+        EXPECT_NE(game.text("rewardPopup/body").find(message), std::string::npos)
+            << game.text("rewardPopup/body");
+        tapWhenReady(game, "rewardPopup/ok");
+        game.tap("Results/retry");
+        tapWhenReady(game, "Briefing/play");
+    }
+}
+
+}  // namespace
+}  // namespace skyrend::lab
