@@ -112,6 +112,18 @@ TEST_F(BoardsTest, WhenTheWeekEndsEachAwardIsOfferedUntilItsOwnerClaimsItOnce) {
     EXPECT_EQ(call("collectaward_events", {{"userid", "id-ann"}, {"eventid", id}}).text, "done");
 }
 
+TEST_F(BoardsTest, AnEventPostSentAgainCountsOnce) {
+    const auto postAs = [&](const std::string& postId) {
+        Fields fields = scoreForm("id-ann", 10);
+        if (!postId.empty()) fields.emplace_back("postid", postId);
+        return call("savegame_events", fields).status;
+    };
+    for (const std::string postId : {"1-1", "1-1", "1-2", "", "", "1-2"})
+        EXPECT_EQ(postAs(postId), Status::ok);
+    EXPECT_EQ(postAs(std::string(65, '1')), Status::badRequest);
+    EXPECT_EQ(lines(board("ann", "leaderboardrequest_events")), Lines{"events 1 id-ann 40 2000*"});
+}
+
 // The answer to a claim can be lost after the service has paid. The claim made again hears the same.
 TEST_F(BoardsTest, AClaimMadeAgainByItsOwnerIsAnsweredAsTheFirst) {
     post("ann", 50);
