@@ -5,7 +5,9 @@
 #include "lab/bench/bench.h"
 #include "lab/bench/report.h"
 #include "lab/pilot/competitions.h"
+#include "lab/pilot/matches.h"
 #include "lab/pilot/take_off.h"
+#include "support/match_replies.h"
 
 namespace skyrend::lab {
 namespace {
@@ -35,7 +37,40 @@ std::vector<std::pair<std::string, std::string>> hostileReplies() {
 
 }  // namespace
 
+/// A mebibyte of recorded games, of which a match needs a few.
+std::string manyGames() {
+    const std::string game = matchReply({100});
+    const std::string record = game.substr(1, game.size() - 2);
+    std::string games = "[";
+    while (games.size() + record.size() < kLongestReply) games += record + ",";
+    games.back() = ']';
+    return games;
+}
+
+/// The longest frame from the start of the search into the match.
+double worstFrameOfASearch(const MatchNames& kind, const std::string& reply) {
+    double worst = 0;
+    const GameDriver* driven = nullptr;
+    GameSetup setup = gambler();
+    setup.draws = true;
+    setup.runFrame = [&](Engine& engine, float seconds) {
+        const double took = millisecondsOf([&] { engine.frame(seconds, true); });
+        if (driven && !driven->http().postsTo(kind.requestScript).empty()) worst = std::max(worst, took);
+    };
+    GameDriver game{setup};
+    driven = &game;
+    openLobby(game, kind);
+    game.http().answers[kind.requestScript] = {.text = reply, .frames = kFramesHeldBack};
+    startMatch(game, kind);
+    return worst;
+}
+
 void benchBoards(Report& report) {
+    const std::string games = manyGames();
+    for (const MatchNames* kind : {&kMultiplayer, &kDuel}) {
+        report.atMost(kind->lobby + ", 1 MiB of games, worst frame ms", worstFrameOfASearch(*kind, games),
+                      kBudget);
+    }
     for (const auto& [shape, reply] : hostileReplies()) {
         for (const BoardNames* board : {&kTournament, &kEvents, &kChristmas}) {
             double worst = 0;
