@@ -49,9 +49,8 @@ void SaveManager::keepAside(const std::string& document) {
 }
 
 std::string SaveManager::damagedProgressKeptAt() const {
-    std::string place = engine().preferences().keptAside();
-    if (unreadableKey_.empty()) return place;
-    return place.empty() ? "\"" + unreadableKey_ + "\"" : place;
+    if (!unreadableKey_.empty()) return "\"" + unreadableKey_ + "\"";
+    return engine().preferences().keptAside();
 }
 
 void SaveManager::Save() {
