@@ -71,7 +71,7 @@ void addBench(CLI::App& app, int& status) {
     auto only = std::make_shared<std::string>();
     CLI::App* bench = app.add_subcommand("bench", "Measure speed and memory against their budgets");
     bench->add_option("--only", *only, "Run only this benchmark")
-        ->check(CLI::IsMember({"memory", "frames", "openings", "window", "server"}));
+        ->check(CLI::IsMember({"memory", "frames", "openings", "boards", "window", "server"}));
     bench->callback([only, &status] { status = runBench(*only); });
 }
 

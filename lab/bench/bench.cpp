@@ -14,9 +14,10 @@ struct Benchmark {
 };
 
 // Memory comes first, while the process has done nothing else.
-constexpr std::array<Benchmark, 5> kBenchmarks{{{"memory", benchMemory},
+constexpr std::array<Benchmark, 6> kBenchmarks{{{"memory", benchMemory},
                                                 {"frames", benchFrames},
                                                 {"openings", benchOpenings},
+                                                {"boards", benchBoards},
                                                 {"window", benchWindow},
                                                 {"server", benchServer}}};
 

@@ -12,6 +12,8 @@ int runBench(const std::string& only);
 void benchMemory(Report& report);
 void benchFrames(Report& report);
 void benchOpenings(Report& report);
+/// The longest frame while a board takes in a reply that is far too big.
+void benchBoards(Report& report);
 /// These two measure the programs that were built beside this one.
 void benchWindow(Report& report);
 void benchServer(Report& report);

@@ -1,5 +1,6 @@
 #include "lab/pilot/take_off.h"
 #include "lab/tour/tour.h"
+#include "support/scratch_folder.h"
 
 namespace skyrend::lab {
 
@@ -26,6 +27,15 @@ void tourMainMenu(Tour& tour) {
     game.restart();
     game.waitFor("MainMenu/christmasNews");
     tour.shoot("menu-christmas-news");
+
+    // A damaged store is kept aside, and one in a folder that cannot be written to is never saved.
+    static const ScratchFolder folder;
+    std::filesystem::remove_all(folder / "data");
+    folder.write("data/preferences.db", std::string(300, '?'));
+    tour.start({.dataFolder = folder / "data"}).waitFor("MainMenu/storeNotice");
+    tour.shoot("menu-store-damaged");
+    tour.start({.dataFolder = folder / "nowhere" / "data"}).waitFor("MainMenu/storeNotice");
+    tour.shoot("menu-store-unsaved");
 }
 
 }  // namespace skyrend::lab

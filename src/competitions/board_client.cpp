@@ -82,7 +82,12 @@ Routine BoardClient::LoadBoardCo() {
     const WebRequest request = backend::post(engine(), protocol.boardScript, boardForm(competition_, userId));
     co_await replyTo(request);
     logReply(competition_, request->text, userId);
-    report(BoardReply::read(*request, protocol.awardIdKey));
+    BoardReply reply = BoardReply::read(*request, protocol.awardIdKey);
+    // The service counts that award as paid, but the coins never came: it comes before any other.
+    using enum BoardReply::State;
+    const bool reached = reply.state == ranking || reply.state == noScores || reply.state == award;
+    if (unanswered_ && reached) reply = {award, {*unanswered_}};
+    report(std::move(reply));
 }
 
 Routine BoardClient::ClaimRewardCo(BoardRow award, ClaimListener whenAnswered) {
@@ -93,7 +98,10 @@ Routine BoardClient::ClaimRewardCo(BoardRow award, ClaimListener whenAnswered) {
     co_await replyTo(request);
     claiming_ = false;
     platform::log("results: " + request->text);
-    whenAnswered(request->text == backend::kDone ? pay(award.winnings) : refusal(request->text));
+    const bool answered =
+        !request->failed() && (request->text == backend::kDone || request->text == backend::kUpdateError);
+    unanswered_ = answered ? std::nullopt : std::optional{award};
+    whenAnswered(request->text == backend::kDone ? pay(award) : refusal(request->text));
 }
 
 void BoardClient::report(BoardReply reply) {
@@ -101,11 +109,13 @@ void BoardClient::report(BoardReply reply) {
     if (whenChanged) whenChanged(reply_);
 }
 
-Claim BoardClient::pay(int winnings) const {
-    const int coins = std::max(winnings, 0);
-    ScoreHandler::instance->increaseSpecialPoints(coins);
-    if (competition_ == Competition::tournament) ++savedState().tournamentEntries;
-    SaveManager::Instance->UpdateState();
+Claim BoardClient::pay(const BoardRow& award) {
+    const int coins = std::max(award.winnings, 0);
+    if (paid_.insert(award.awardId).second) {
+        ScoreHandler::instance->increaseSpecialPoints(coins);
+        if (competition_ == Competition::tournament) ++savedState().tournamentEntries;
+        SaveManager::Instance->UpdateState();
+    }
     return {true, counted(Texts::coinsRewardedString, coins)};
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "competitions/board_reply.h"
@@ -13,7 +15,8 @@ enum class Competition { tournament, events, christmas };
 /// Loads one board from the service and claims its awards.
 ///
 /// It sits on an object that is never hidden: once the service has paid an award it will not offer it
-/// again, so the coins must arrive wherever the player has gone meanwhile.
+/// again, so the coins must arrive wherever the player has gone meanwhile. An award whose claim went
+/// unanswered is offered until a claim is answered, and each award is paid once, by its id.
 class BoardClient : public Component {
 public:
     using ClaimListener = std::function<void(const Claim&)>;
@@ -38,7 +41,7 @@ private:
     Routine ClaimRewardCo(BoardRow award, ClaimListener whenAnswered);
 
     void report(BoardReply reply);
-    Claim pay(int winnings) const;
+    Claim pay(const BoardRow& award);
     /// The player's id on this board, made on first use.
     const std::string& SetIds() const;
 
@@ -46,6 +49,8 @@ private:
     BoardReply reply_;
     RoutineId loading_{};
     bool claiming_ = false;
+    std::optional<BoardRow> unanswered_;  ///< claimed, but the service's answer never came
+    std::set<std::string> paid_;          ///< by award id
 };
 
 }  // namespace skyrend

@@ -1,10 +1,17 @@
 #include "competitions/board_reply.h"
 
+#include <map>
+
 #include "online/back_end.h"
 #include "online/json_helper.h"
 
 namespace skyrend {
 namespace {
+
+/// A board lists the top places and the player's own row, once for each of its lists.
+constexpr int kPlacesListed = 50;
+/// More rows than any board has: those that follow are not read.
+constexpr std::size_t kMostRowsRead = 256;
 
 BoardRow readRow(const JsonRow& record, const std::string& awardIdKey) {
     return {.award = record.text("award") == "yes",
@@ -27,12 +34,16 @@ BoardReply BoardReply::read(const platform::HttpReply& reply, const std::string&
     if (reply.text == backend::kNullError) return {State::unknownPlayer};
     if (reply.text == backend::kNoRecords) return {State::noScores};
 
-    const auto records = JsonHelper::FromJson(reply.text);
+    const auto records = JsonHelper::FromJson(reply.text, kMostRowsRead);
     if (!records) return {State::unavailable};
     if (records->empty()) return {State::noScores};
 
     BoardRows rows;
-    for (const JsonRow& record : *records) rows.push_back(readRow(record, awardIdKey));
+    std::map<std::string, int, std::less<>> listed;  // by "tournamenttype"
+    for (const JsonRow& record : *records) {
+        BoardRow row = readRow(record, awardIdKey);
+        if (row.player || listed[row.tournamenttype]++ < kPlacesListed) rows.push_back(std::move(row));
+    }
     return {rows.front().award ? State::award : State::ranking, std::move(rows)};
 }
 

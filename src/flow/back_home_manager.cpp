@@ -125,6 +125,7 @@ void BackHomeManager::goBackOnMainMenu() const {
     if (options.credits->isShown()) return options.credits->setActive(false);
     if (options.settingsGUI->isShown()) return options.Home();
     if (closeOfferPanel()) return;
+    if (menu.storePopup->isShown()) return menu.CloseStorePopup();
     if (menu.popupPanel->isShown()) return menu.ClosePopupPanel();
     if (menu.newUpdatePopup->isShown()) return menu.OnClickBannerCloseBtn();
     engine().quit();

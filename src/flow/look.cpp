@@ -18,22 +18,38 @@ void put(std::vector<T>& list, int index, const T& value) {
     list[index] = value;
 }
 
-/// Drops the element's binding, and those of the rows and other elements that are gone.
-template <class Bindings, class Element>
-void unbind(Bindings& bindings, const Element& element) {
-    std::erase_if(bindings,
-                  [&](const auto& bound) { return !bound.element || bound.element.get() == &element; });
-}
-
-template <class Bindings, class Element>
-auto& bindingOf(Bindings& bindings, const Element& element) {
-    const auto found =
-        std::ranges::find(bindings, &element, [](const auto& bound) { return bound.element.get(); });
-    if (found == bindings.end()) throw std::logic_error(element.object().name + " has no role in this look");
-    return *found;
-}
+constexpr std::size_t kFewBindings = 64;
 
 }  // namespace
+
+// An element that is gone keeps its place until the list has doubled, which spreads the cost of dropping it.
+template <class Element, class Value>
+Look::Binding<Element, Value>& Look::Bindings<Element, Value>::put(Element& element,
+                                                                   const Themed<Value>& role) {
+    if (const auto place = places_.find(&element); place != places_.end()) {
+        return list_[place->second] = {element, role, std::nullopt};
+    }
+    if (list_.size() >= dropAtSize_) dropTheGone();
+    places_.emplace(&element, list_.size());
+    return list_.emplace_back(Binding<Element, Value>{element, role, std::nullopt});
+}
+
+template <class Element, class Value>
+Look::Binding<Element, Value>& Look::Bindings<Element, Value>::of(const Element& element) {
+    const auto place = places_.find(&element);
+    if (place == places_.end() || list_[place->second].element.get() != &element) {
+        throw std::logic_error(element.object().name + " has no role in this look");
+    }
+    return list_[place->second];
+}
+
+template <class Element, class Value>
+void Look::Bindings<Element, Value>::dropTheGone() {
+    std::erase_if(list_, [](const auto& bound) { return !bound.element; });
+    places_.clear();
+    for (std::size_t i = 0; i < list_.size(); ++i) places_.emplace(list_[i].element.get(), i);
+    dropAtSize_ = std::max(kFewBindings, 2 * list_.size());
+}
 
 Look& Look::of(const Object& object) {
     return *Handle<Look>{object.getInParents<Look>()};
@@ -45,20 +61,16 @@ bool Look::isDark() const {
 }
 
 void Look::apply() {
-    for (const auto& binding : images_) dress(binding);
-    for (const auto& binding : labels_) dress(binding);
+    for (const auto& binding : images_.all()) dress(binding);
+    for (const auto& binding : labels_.all()) dress(binding);
 }
 
 void Look::bind(Image& image, const Themed<Face>& role) {
-    unbind(images_, image);
-    images_.push_back({image, role, std::nullopt});
-    dress(images_.back());
+    dress(images_.put(image, role));
 }
 
 void Look::bind(Label& label, const Themed<Color>& role) {
-    unbind(labels_, label);
-    labels_.push_back({label, role, std::nullopt});
-    dress(labels_.back());
+    dress(labels_.put(label, role));
 }
 
 void Look::define(Slot slot, const Themed<Face>& role) {
@@ -72,13 +84,13 @@ void Look::define(Slot slot, const Themed<Color>& role) {
 }
 
 void Look::enlist(Slot slot, const Image& image) {
-    auto& binding = bindingOf(images_, image);
+    auto& binding = images_.of(image);
     binding.slot = slot;
     define(slot, binding.role);
 }
 
 void Look::enlist(Slot slot, const Label& label) {
-    auto& binding = bindingOf(labels_, label);
+    auto& binding = labels_.of(label);
     binding.slot = slot;
     define(slot, binding.role);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -77,14 +79,32 @@ private:
         std::optional<Slot> slot;
     };
 
+    /// The bindings of one kind of element, found by element. A list of a thousand rows binds in a
+    /// thousand steps.
+    template <class Element, class Value>
+    class Bindings {
+    public:
+        Binding<Element, Value>& put(Element& element, const Themed<Value>& role);
+        /// Throws if the element has no role.
+        Binding<Element, Value>& of(const Element& element);
+        const std::vector<Binding<Element, Value>>& all() const { return list_; }
+
+    private:
+        void dropTheGone();
+
+        std::vector<Binding<Element, Value>> list_;
+        std::unordered_map<const Element*, std::size_t> places_;
+        std::size_t dropAtSize_ = 0;
+    };
+
     void onShow() override { apply(); }
 
     void dress(const Binding<Image, Face>& binding) const;
     void dress(const Binding<Label, Color>& binding) const;
 
     Rule rule_;
-    std::vector<Binding<Image, Face>> images_;
-    std::vector<Binding<Label, Color>> labels_;
+    Bindings<Image, Face> images_;
+    Bindings<Label, Color> labels_;
 };
 
 }  // namespace skyrend

@@ -35,7 +35,7 @@ void SaveManager::Load() {
     }
 }
 
-void SaveManager::keepAside(const std::string& document) const {
+void SaveManager::keepAside(const std::string& document) {
     platform::Preferences& store = engine().preferences();
     const auto keyOf = [](int number) { return std::string{keys::kUnreadableSave} + std::to_string(number); };
     int number = 1;
@@ -43,8 +43,14 @@ void SaveManager::keepAside(const std::string& document) const {
 
     store.setString(keyOf(number), document);
     store.remove(keys::kSave);
+    unreadableKey_ = keyOf(number);
     platform::warn("the save record cannot be read; it is kept as \"" + keyOf(number) +
                    "\" and a new one is begun");
+}
+
+std::string SaveManager::damagedProgressKeptAt() const {
+    if (!unreadableKey_.empty()) return "\"" + unreadableKey_ + "\"";
+    return engine().preferences().keptAside();
 }
 
 void SaveManager::Save() {

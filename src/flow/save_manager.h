@@ -25,15 +25,20 @@ public:
     /// The owner is made with the splash and starts its daily work with the main scene.
     void enterMainScene();
 
+    /// Where the player's damaged progress was kept, whether the whole store or the record within it was
+    /// damaged; empty if neither was.
+    std::string damagedProgressKeptAt() const;
+
 private:
     void onCreate() override;
     void onLateUpdate() override;
 
-    void keepAside(const std::string& document) const;
+    void keepAside(const std::string& document);
     void mirrorPlaneAndKeys();
     Routine payDailyBonus();
 
     std::optional<SaveState> stored_;
+    std::string unreadableKey_;  ///< where a record that could not be read was kept
     bool inMainScene_ = false;
 };
 

@@ -99,6 +99,7 @@ private:
     AudioSource rewardAudio2Yrs_;
     bool won_ = false;
     bool checkedEventResults_ = false;  ///< this showing's event win has been paid and posted
+    std::string eventPostId_;           ///< the same in each sending of one win's points
 };
 
 }  // namespace skyrend

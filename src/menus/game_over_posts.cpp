@@ -44,10 +44,11 @@ Routine GameOverGUI::TournamentSaveCo() {
 Routine GameOverGUI::EventSaveCo() {
     ensureEventIdentity(engine().random());
     const SaveState& state = savedState();
-    return postScore("savegame_events.php",
-                     scoreForm(state.ePlayerID, state.ePlayerName, ShopHandler::instance->flownPlaneId(),
-                               kPointsPerChallenge),
-                     "", Texts::eventPointsSubmittedTrackRank);
+    platform::Form form = scoreForm(state.ePlayerID, state.ePlayerName, ShopHandler::instance->flownPlaneId(),
+                                    kPointsPerChallenge);
+    // The service counts a win's points once, however often they are sent.
+    form.emplace_back("postid", eventPostId_);
+    return postScore("savegame_events.php", std::move(form), "", Texts::eventPointsSubmittedTrackRank);
 }
 
 Routine GameOverGUI::postScore(std::string script, platform::Form form, std::string logPrefix,

@@ -1,5 +1,8 @@
 // What the results screen pays: a quarter of the score or an event's prize, happy hours, and the video.
 
+#include <fmt/core.h>
+
+#include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "flow/game_mode.h"
@@ -7,6 +10,7 @@
 #include "flow/save_manager.h"
 #include "flow/score_handler.h"
 #include "menus/game_over_gui.h"
+#include "platform/clock.h"
 #include "playfield/pulsate_game_obj.h"
 #include "run/in_game_gui.h"
 #include "text/leaderboard.h"
@@ -52,6 +56,7 @@ void GameOverGUI::showEventWin() {
     ScoreHandler::instance->increaseSpecialPoints(kEventReward);
     eventRewardText->text = std::to_string(kEventReward);
     Leaderboard::instance->reportScore(savedState().eventEntries);
+    eventPostId_ = fmt::format("{}-{}", engine().services().clock.utcSeconds(), savedState().eventEntries);
     EventSave();
 }
 

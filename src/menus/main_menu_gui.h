@@ -30,6 +30,8 @@ public:
     Handle<Object> popupPanel;
     Handle<Label> popupPanelTitleText, popupPanelBodyText, okayText;
     Handle<Object> newUpdatePopup;
+    Handle<Object> storePopup;  ///< tells of a damaged save, or one that cannot be written
+    Handle<Label> storePopupTitleText, storePopupBodyText;
 
     Handle<Label> dailyBonusVipCoinsText;
     Handle<Image> dailyBonusBG;
@@ -55,6 +57,7 @@ public:
     /// Applies the current look, and switches the Christmas variant off.
     void DarkModeSetting();
 
+    void CloseStorePopup();
     void ShowVipBonusCoins();
     void OnClickBannerCloseBtn();
     void PlayerSave();
@@ -64,7 +67,10 @@ private:
     void onCreate() override;
     void onShow() override { refreshFigures(); }
     void onStart() override;
-    void onUpdate() override { refreshFigures(); }
+    void onUpdate() override {
+        refreshFigures();
+        tellOfTheStore();
+    }
     void onHide() override { fadeDailyBonus(1); }
 
     void returnBorrowedPlane() const;
@@ -72,12 +78,15 @@ private:
     void refreshFigures() const;
     /// From 0, in full view, to 1, gone.
     void fadeDailyBonus(float progress) const;
+    /// Once in a game each: that the progress was damaged and where it was kept, and that it cannot be saved.
+    void tellOfTheStore();
 
     Routine VipBonusCoinsCo();
     Routine ShowXmasPopup();
     Routine PlayerSaveCo();
 
     std::string originalGamesPlayedText;
+    bool toldOfDamage_ = false, toldOfSaving_ = false;
 };
 
 }  // namespace skyrend

@@ -42,6 +42,34 @@ void MainMenuGUI::fadeDailyBonus(float progress) const {
     dailyBonusBG->setActive(progress < 1);
 }
 
+void MainMenuGUI::tellOfTheStore() {
+    using Texts = LocalizationManager;
+    if (storePopup->isActive()) return;
+    if (!toldOfDamage_) {
+        toldOfDamage_ = true;
+        if (std::string place = SaveManager::Instance->damagedProgressKeptAt(); !place.empty()) {
+            // A long path breaks between its folder and its file, not anywhere.
+            const std::size_t file = place.rfind('/') + 1;  // 0 without a folder
+            if (file > 0) place = place.substr(0, file) + "\n" + place.substr(file);
+            storePopupTitleText->text = Texts::storeDamagedTitle;
+            storePopupBodyText->text = Texts::storeDamagedBody + "\n" + place;
+            storePopup->setActive(true);
+            return;
+        }
+    }
+    if (!toldOfSaving_ && engine().preferences().cannotSave()) {
+        toldOfSaving_ = true;
+        storePopupTitleText->text = Texts::storeUnsavedTitle;
+        storePopupBodyText->text = Texts::storeUnsavedBody;
+        storePopup->setActive(true);
+    }
+}
+
+void MainMenuGUI::CloseStorePopup() {
+    playButtonSound();
+    storePopup->setActive(false);
+}
+
 Routine MainMenuGUI::ShowXmasPopup() {
     co_await seconds(kXmasPopupDelay);
     if (!savedState().isXmas2022) newUpdatePopup->setActive(true);

@@ -4,16 +4,18 @@
 
 namespace skyrend {
 
-void CheckNetConn::probeAgain() {
+int CheckNetConn::probeAgain() {
     // An older probe that ends late must not overrule this one.
     stopRoutine(probe_);
-    probe_ = startRoutine(checkInternetConnection());
+    probe_ = startRoutine(checkInternetConnection(++probesBegun_));
+    return probesBegun_;
 }
 
-Routine CheckNetConn::checkInternetConnection() {
+Routine CheckNetConn::checkInternetConnection(int number) {
     const WebRequest page = backend::probe(engine());
     co_await replyTo(page);
-    isConnected = !page->failed();
+    isConnected = !page->failed() || page->timedOut;
+    if (!isConnected) lostIn_ = number;
 }
 
 }  // namespace skyrend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@ public:
     int integer(std::string_view key) const;
 
 private:
-    friend class JsonHelper;
+    friend class RowReader;
 
     std::map<std::string, std::variant<int, std::string>, std::less<>> fields_;
 };
@@ -25,8 +26,12 @@ private:
 /// Reads the service's replies, whatever they hold.
 class JsonHelper {
 public:
-    /// Empty unless the reply is a JSON array of objects.
-    static std::optional<std::vector<JsonRow>> FromJson(std::string_view reply);
+    /// As long as the service lets a text be; the rest of a longer one is cut off.
+    static constexpr std::size_t kLongestText = 128;
+
+    /// Empty unless the reply is a JSON array of objects. Reading stops after `mostRows` records, and
+    /// whatever follows them is left unread.
+    static std::optional<std::vector<JsonRow>> FromJson(std::string_view reply, std::size_t mostRows);
 };
 
 }  // namespace skyrend

@@ -22,7 +22,7 @@ MatchRequestDetails toRecord(const JsonRow& row) {
 }  // namespace
 
 std::optional<MatchRecords> readMatchRecords(std::string_view reply, std::size_t count) {
-    const auto rows = JsonHelper::FromJson(reply);
+    const auto rows = JsonHelper::FromJson(reply, count);
     if (!rows || rows->size() < count) return {};
     MatchRecords records;
     for (std::size_t i = 0; i < count; ++i) records.push_back(toRecord((*rows)[i]));

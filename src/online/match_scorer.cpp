@@ -37,10 +37,12 @@ void MatchScorer::onShow() {
     }
     showRanking();
     startRoutine(keepTime());
+    // What a probe from the lobby finds later tells nothing of the match's own time.
+    probeOfMatch_ = CheckNetConn::instance->probeAgain();
 }
 
 void MatchScorer::onUpdate() {
-    if (isPlaying() && !CheckNetConn::instance->isConnected) abandonMatch();
+    if (isPlaying() && CheckNetConn::instance->lostSince(probeOfMatch_ - 1)) abandonMatch();
 }
 
 const MatchRequestDetails& MatchScorer::recordIn(std::size_t slot) const {

@@ -50,6 +50,7 @@ private:
     void CheckPosition();
 
     std::size_t secondsDone_ = 0;
+    int probeOfMatch_ = 0;  ///< the first probe that can end the match
 };
 
 }  // namespace skyrend

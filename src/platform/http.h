@@ -15,6 +15,7 @@ struct HttpReply {
     bool done = false;
     std::string error;  ///< empty unless the request failed or its status was 400 or above
     std::string text;
+    bool timedOut = false;  ///< failed only because the answer was too slow to come
 
     bool failed() const { return !error.empty(); }
 };

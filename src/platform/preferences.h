@@ -23,6 +23,12 @@ public:
 
     /// Stores all changes or none; touches no disk if no value changed, and retries after a failure.
     virtual void commit() = 0;
+
+    // What the player is told of, as play goes on regardless.
+    /// Where a store that was found damaged has been kept; empty if none was.
+    virtual std::string keptAside() const { return {}; }
+    /// Whether the changes of the last commit, or of some before it, are not on the disk yet.
+    virtual bool cannotSave() const { return false; }
 };
 
 }  // namespace skyrend::platform

@@ -18,8 +18,14 @@ std::optional<Standing> Awards::unpaid(Board board, std::int64_t thisWeek, std::
 }
 
 bool Awards::pay(Board board, std::int64_t awardId, std::string_view playerId) {
-    return database_.run("UPDATE awards SET paid = 1 WHERE id = ? AND board = ? AND user = ? AND paid = 0",
-                         awardId, board, playerId) == 1;
+    if (database_.run("UPDATE awards SET paid = 1 WHERE id = ? AND board = ? AND user = ? AND paid = 0",
+                      awardId, board, playerId) == 1) {
+        return true;
+    }
+    // The answer to the first claim may never have arrived, so its owner hears the same again.
+    Query paid = database_.query("SELECT 1 FROM awards WHERE id = ? AND board = ? AND user = ?", awardId,
+                                 board, playerId);
+    return paid.next();
 }
 
 std::optional<std::int64_t> Awards::weekToAward(Board board, std::int64_t thisWeek) {

@@ -19,7 +19,8 @@ public:
 
     /// The player's oldest unpaid award; the id of its entry is the award's own.
     std::optional<Standing> unpaid(Board board, std::int64_t thisWeek, std::string_view playerId);
-    /// Marks an award as paid. False if it is paid already, someone else's or of another board.
+    /// Marks an award as paid, and tells whether it is. False if it is someone else's or of another board;
+    /// a claim that is made again is answered as the first was.
     bool pay(Board board, std::int64_t awardId, std::string_view playerId);
 
 private:

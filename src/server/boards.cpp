@@ -27,11 +27,18 @@ std::vector<List> listsOf(Board board, std::int64_t week, const std::string& cou
 
 }  // namespace
 
-void Boards::post(Board board, std::int64_t week, const Player& player, int plane, int points) {
+void Boards::post(Board board, std::int64_t week, const Player& player, int plane, int points,
+                  std::string_view postId) {
     std::optional<Entry> before;
     Entry after{.player = player, .plane = plane, .score = points};
     bool improved = false;
     database_.transaction([&] {
+        // A post that is sent again, after its answer was lost, comes with the same id.
+        if (!postId.empty() &&
+            database_.run("INSERT OR IGNORE INTO posts (board, week, user, post) VALUES (?, ?, ?, ?)", board,
+                          week, player.id, postId) == 0) {
+            return;
+        }
         before = find(board, week, player.id);
         if (before) {
             after.player.country = before->player.country;  // one country a week, so one national prize

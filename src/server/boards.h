@@ -20,8 +20,10 @@ public:
 
     explicit Boards(Database& database) : database_(database), places_(database) {}
 
-    /// Adds the points on the events board; keeps the better score on the others.
-    void post(Board board, std::int64_t week, const Player& player, int plane, int points);
+    /// Adds the points on the events board; keeps the better score on the others. A post that names
+    /// itself, and was taken already, counts no more.
+    void post(Board board, std::int64_t week, const Player& player, int plane, int points,
+              std::string_view postId = {});
     /// The top of the global list and, if the board has them, of the viewer's country, each followed
     /// by the viewer's own standing if that lies further down.
     std::vector<Standing> view(Board board, std::int64_t week, const Player& viewer);

@@ -15,6 +15,7 @@ constexpr int kMaxOpponents = 100;
 constexpr int kMaxPlaneId = 999;
 constexpr int kMaxBet = 100'000;
 constexpr int kMaxCount = 100'000;
+constexpr std::size_t kLongestPostId = 64;
 static_assert(kMaxOpponents <= Matches::kRecentGames);
 
 /// The Christmas mode shares the tournament's scripts.
@@ -128,7 +129,10 @@ std::string Service::requestBoard(const Call& call, Board board) {
 std::string Service::saveScore(const Call& call, Board board) {
     const int plane = planeOf(call.form);
     const int points = call.form.number("finalscore", 0, kMaxScore);
-    boards_.post(board, Week::at(utcSeconds_()).number, call.player, plane, points);
+    // Only the events board adds up its posts, so only there can a post that is sent twice count twice.
+    const std::string_view postId = board == Board::events ? call.form.text("postid") : std::string_view{};
+    if (postId.size() > kLongestPostId) throw BadField("postid");
+    boards_.post(board, Week::at(utcSeconds_()).number, call.player, plane, points, postId);
     return kDone;
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -325,6 +326,28 @@ TEST(Boards, AFullBoardIsDraggedToItsLastRow) {
                 list.worldPosition().y - list.rectSize().y / 2, 1);
 }
 
+TEST(Boards, AReplyOfManyRowsKeepsTheTopPlacesAndTheOwnRow) {
+    std::string rows = "[";
+    for (int i = 1; i <= 120; ++i) {
+        rows += fmt::format(R"({{"tournamenttype": "global", "rank": {}, "name": "P{}", "player": "{}"}},)",
+                            i, i, i == 120 ? "yes" : "no");
+    }
+    std::string empties = "[";
+    for (int i = 0; i < 100'000; ++i) empties += "{},";
+    rows.back() = empties.back() = ']';
+    const std::pair<std::string, std::size_t> cases[] = {{rows, 51}, {empties, 50}};
+    for (const auto& [reply, kept] : cases) {
+        GameDriver game{seasonedPlayer(1)};
+        game.http().answers[kEvents.boardScript] = {reply};
+        openBoard(game, kEvents);
+        const auto shown = rowsShown(game);
+        ASSERT_EQ(shown.size(), kept);
+        if (kept == 51) {
+            EXPECT_EQ(shown.back()->rankText->text, "120.");
+        }
+    }
+}
+
 TEST(Boards, AnAwardIsAddedToTheBalanceEvenAfterThePlayerHasLeft) {
     for (const BoardNames* board : kBoards) {
         SCOPED_TRACE(board->screen);
@@ -358,6 +381,40 @@ TEST(Boards, AFailedClaimPaysNothingAndIsOfferedAgain) {
         }
         EXPECT_EQ(game.coins(), coins);
     }
+}
+
+TEST(Boards, AClaimWhoseAnswerWasLostIsOfferedAgainAndPaidOnce) {
+    for (const BoardNames* board : kBoards) {
+        SCOPED_TRACE(board->screen);
+        GameDriver game{seasonedPlayer(1)};
+        openAward(game, *board);
+        const int expected = game.coins() + std::stoi(game.text("winnings"));
+        game.http().answers[board->claimScript] = {.lost = true};
+        game.tap("claim");
+        game.wait(0.5F);
+        EXPECT_TRUE(game.showsText(Texts::errorContactingServer));
+        game.tap(board->screen + "/ok");
+
+        game.http().answers.erase(board->claimScript);
+        tapWhenReady(game, "claim");
+        game.waitFor("rewardPopup");
+        EXPECT_EQ(game.coins(), expected);
+        EXPECT_EQ(savedState().tournamentEntries, board == &kTournament ? 1 : 0);
+    }
+}
+
+TEST(Boards, AnAwardThatIsAnsweredTwiceIsPaidOnce) {
+    GameDriver game{seasonedPlayer(1)};
+    game.http().answers = {{kEvents.boardScript, {R"([{"award": "yes", "winnings": 500, "eventid": "7"}])"}},
+                           {kEvents.claimScript, {"done"}}};
+    openBoard(game, kEvents);
+    const int coins = game.coins();
+    for (int claim = 0; claim < 2; ++claim) {
+        tapWhenReady(game, "claim");
+        game.waitFor("rewardPopup");
+        game.wait(1);
+    }
+    EXPECT_EQ(game.coins(), coins + 500);
 }
 
 TEST(Boards, NegativeWinningsTakeNothing) {

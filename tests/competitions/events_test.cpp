@@ -55,6 +55,23 @@ TEST(Events, TenChallengesAreFlownAndPostedAndTheEleventhWaitsForTheNextDay) {
     EXPECT_EQ(savedState().eventEntries, 11);
 }
 
+TEST(Events, PointsSentAgainAfterALostAnswerCountOnce) {
+    EventsDay game;
+    game.http().answers["savegame_events.php"] = {.lost = true};
+    winChallenge(game);
+    EXPECT_EQ(game.text("Results/status"), Texts::errorSubmittingScore);
+    game.http().answers.clear();
+    game.tap("Results/resend");
+    game.wait(0.5F);
+    EXPECT_EQ(game.text("Results/status"), Texts::eventPointsSubmittedTrackRank);
+    tapWhenReady(game, "Results/play");
+
+    winChallenge(game);
+    game.restart();
+    openBoard(game, kEvents);
+    EXPECT_EQ(game.text("ownRow/score"), "20");
+}
+
 TEST(Events, TheLadderLastsADayOrUntilTheClockIsSetBack) {
     EventsDay game;
     winChallenge(game);

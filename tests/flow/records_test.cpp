@@ -9,6 +9,8 @@
 #include "flow/score_handler.h"
 #include "flow/timer.h"
 #include "support/game_driver.h"
+#include "support/scratch_folder.h"
+#include "text/localization_manager.h"
 
 namespace skyrend {
 namespace {
@@ -38,6 +40,45 @@ TEST(SaveManager, KeepsEveryUnreadableRecordAsideAndStartsFromTheDefaults) {
     game.restart();
     EXPECT_EQ(game.preferences().getString("save.unreadable1"), "<SaveSt");
     EXPECT_EQ(game.preferences().getString("save.unreadable2"), "worse");
+}
+
+/// The main menu's notice of the store, once dismissed, does not come back in that game.
+void dismissStoreNoticeThatSays(GameDriver& game, const std::string& words) {
+    game.waitFor("MainMenu/storeNotice");
+    EXPECT_EQ(game.text("MainMenu/storeNotice/body"), words);
+    game.tap("MainMenu/storeNotice/ok");
+    game.tap("MainMenu/play");
+    game.back();
+    game.waitFor("MainMenu");
+    game.wait(2);
+    EXPECT_FALSE(game.isShown("MainMenu/storeNotice"));
+}
+
+TEST(SaveManager, TellsThePlayerOnceOfADamagedOrUnsavedStore) {
+    using Texts = LocalizationManager;
+    const ScratchFolder folder;
+    {
+        folder.write("damaged/preferences.db", std::string(300, '?'));
+        GameDriver game({.dataFolder = folder / "damaged"});
+        dismissStoreNoticeThatSays(game, Texts::storeDamagedBody + "\n" + (folder / "damaged/").string() +
+                                             "\npreferences.db.damaged-1");
+        EXPECT_EQ(game.coins(), 0);
+    }
+    {
+        GameDriver game(
+            {.store = [](platform::Preferences& store) { store.setString(keys::kSave, "<Save"); }});
+        dismissStoreNoticeThatSays(game, Texts::storeDamagedBody + "\n\"save.unreadable1\"");
+    }
+    {
+        // A folder that cannot be written to, as a read-only one or a full disk.
+        GameDriver game({.coins = 40, .dataFolder = folder / "nowhere" / "at all"});
+        dismissStoreNoticeThatSays(game, Texts::storeUnsavedBody);
+        EXPECT_EQ(game.coins(), 40);
+    }
+    std::filesystem::create_directory(folder / "sound");
+    GameDriver sound{{.dataFolder = folder / "sound"}};
+    sound.wait(2);
+    EXPECT_FALSE(sound.isShown("MainMenu/storeNotice"));
 }
 
 TEST(SaveManager, PaysTheBonusAtTheFirstStartOfEachDay) {

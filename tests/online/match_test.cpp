@@ -168,7 +168,11 @@ TEST(Match, ACoinTakenInTheFrameOfADeathIsStillFollowedByTheNext) {
 
 TEST(Match, GivenUpAtAnyMomentItIsNeitherPaidNorPosted) {
     const std::pair<const char*, void (*)(GameDriver&)> ways[] = {
-        {"the network goes", [](GameDriver& /*game*/) { CheckNetConn::instance->isConnected = false; }},
+        {"the network goes",
+         [](GameDriver& game) {
+             game.http().answers[ScriptedHttp::kProbe] = {.failed = true};
+             CheckNetConn::instance->probeAgain();
+         }},
         {"the focus goes during a pause",
          [](GameDriver& game) {
              game.back();
@@ -217,6 +221,41 @@ TEST(Match, TheBackKeyClosesTheLostMatchPopUpLikeItsOk) {
         game.back();
         EXPECT_FALSE(game.isShown(kind->lostPopup));
         EXPECT_TRUE(game.canTap(kind->lobby + "/play"));
+    }
+}
+
+TEST(Match, OnlyAProbeOfTheMatchThatFindsNoNetworkEndsIt) {
+    constexpr int kTwentySeconds = 20 * 60;
+    using Answer = ScriptedHttp::Answer;
+    struct Case {
+        const char* name;
+        Answer inLobby, inMatch;
+        bool abandoned;
+    };
+    const Case cases[] = {{"a page too slow to come",
+                           {.frames = kTwentySeconds, .timesOut = true},
+                           {.frames = kTwentySeconds, .timesOut = true},
+                           false},
+                          {"a failure of the lobby's probe", {.failed = true, .frames = 600}, {}, false},
+                          {"the network gone", {}, {.failed = true, .frames = 600}, true}};
+    for (const MatchNames* kind : {&kMultiplayer, &kDuel}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(kind->lobby + ", " + each.name);
+            GameDriver game{gambler()};
+            const int coins = game.coins();
+            game.http().answers[ScriptedHttp::kProbe] = each.inLobby;
+            openLobby(game, *kind);
+            arrangeOpponents(game, *kind, {});
+            game.http().answers[ScriptedHttp::kProbe] = each.inMatch;
+            startMatch(game, *kind);
+            game.wait(65);
+
+            EXPECT_EQ(game.isShown(kind->lostPopup), each.abandoned);
+            EXPECT_EQ(game.http().postsTo(kind->uploadScript).size(), each.abandoned ? 0 : 1);
+            if (each.abandoned) {
+                EXPECT_EQ(game.coins(), coins - 100);
+            }
+        }
     }
 }
 

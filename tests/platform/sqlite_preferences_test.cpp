@@ -136,8 +136,10 @@ TEST_F(SqlitePreferencesTest, AFullDiskIsReportedOnceAndSavingResumes) {
         EXPECT_GE(store->getInt("coins"), committed);
         store->setInt("bought", 1);
         for (int frame = 0; frame < 200; ++frame) playFrame(*store, frame);
+        EXPECT_TRUE(store->cannotSave());
     }
     for (int frame = 0; frame < 200; ++frame) store->commit();
+    EXPECT_FALSE(store->cannotSave());
     const std::string errors = GetCapturedStderr();
 
     EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
@@ -155,11 +157,12 @@ TEST_F(SqlitePreferencesTest, EachDamagedStoreIsKeptAside) {
     const std::string sound = folder.read("store");
     const std::array damaged{std::string(300, '?'), sound.substr(0, sound.size() / 2),
                              sound.substr(0, 4096) + std::string(sound.size() - 4096, '\x7f')};
-    for (const std::string& bytes : damaged) {
-        folder.write("store", bytes);
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        folder.write("store", damaged[i]);
         CaptureStderr();
         {
             SqlitePreferences store(file);
+            EXPECT_EQ(store.keptAside(), (folder / ("store.damaged-" + std::to_string(i + 1))).string());
             EXPECT_FALSE(store.has("coins"));
             playFrame(store, 2);
         }

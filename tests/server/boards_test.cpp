@@ -103,13 +103,41 @@ TEST_F(BoardsTest, WhenTheWeekEndsEachAwardIsOfferedUntilItsOwnerClaimsItOnce) {
         const std::string id = board("ann")[0]["tournamentid"];
         EXPECT_EQ(claim("bob", id), "updateerror");
         EXPECT_EQ(claim("ann", id), "done");
-        EXPECT_EQ(claim("ann", id), "updateerror");
+        EXPECT_EQ(claim("bob", id), "updateerror");
     }
     EXPECT_TRUE(board("ann").empty());
 
     const std::string id = board("ann", "leaderboardrequest_events")[0]["eventid"];
     EXPECT_EQ(claim("ann", id), "updateerror");
     EXPECT_EQ(call("collectaward_events", {{"userid", "id-ann"}, {"eventid", id}}).text, "done");
+}
+
+TEST_F(BoardsTest, AnEventPostSentAgainCountsOnce) {
+    const auto postAs = [&](const std::string& postId) {
+        Fields fields = scoreForm("id-ann", 10);
+        if (!postId.empty()) fields.emplace_back("postid", postId);
+        return call("savegame_events", fields).status;
+    };
+    for (const std::string postId : {"1-1", "1-1", "1-2", "", "", "1-2"})
+        EXPECT_EQ(postAs(postId), Status::ok);
+    EXPECT_EQ(postAs(std::string(65, '1')), Status::badRequest);
+    EXPECT_EQ(lines(board("ann", "leaderboardrequest_events")), Lines{"events 1 id-ann 40 2000*"});
+}
+
+// The answer to a claim can be lost after the service has paid. The claim made again hears the same.
+TEST_F(BoardsTest, AClaimMadeAgainByItsOwnerIsAnsweredAsTheFirst) {
+    post("ann", 50);
+    post("ann", 50, "DE", "savegame_events");
+    now += kWeek;
+    const std::string id = board("ann")[0]["tournamentid"];
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        restart();
+        EXPECT_EQ(claim("ann", id), "done") << attempt;
+        EXPECT_EQ(claim("bob", id), "updateerror");
+        EXPECT_EQ(call("collectaward_events", {{"userid", "id-ann"}, {"eventid", id}}).text, "updateerror");
+    }
+    // Paid once: the board goes on to the next award, the country one.
+    EXPECT_EQ(lines(board("ann")), Lines{"country 1 ann 50 500*!"});
 }
 
 TEST_F(BoardsTest, SimultaneousClaimsPayOnce) {
@@ -130,7 +158,9 @@ TEST_F(BoardsTest, SimultaneousClaimsPayOnce) {
         });
     }
     claimants.clear();
-    EXPECT_EQ(paid, 1);
+    // Each is its owner's, and hears "done"; the award itself is paid once and offered no more.
+    EXPECT_EQ(paid, kClaimants);
+    EXPECT_TRUE(board("ann", "leaderboardrequest", "halloween").empty());
 }
 
 TEST_F(BoardsTest, BadFieldsAreRefusedAndStoreNothing) {

@@ -200,7 +200,9 @@ TEST_F(HttpTest, TheClientEndsWhatItMustNotOrCannotFinishWithAnError) {
 
     Socket dead;
     CurlHttp impatient({.timeout = 50ms});
-    EXPECT_TRUE(await(impatient, impatient.get(dead.playDead())).failed());
+    const HttpReply slow = await(impatient, impatient.get(dead.playDead()));
+    EXPECT_TRUE(slow.failed() && slow.timedOut) << slow.error;
+    EXPECT_FALSE(await(impatient, impatient.get("http://127.0.0.1:1/")).timedOut);
 }
 
 TEST_F(HttpTest, AProbeSucceedsOnAPageThatIsTooLongToKeep) {

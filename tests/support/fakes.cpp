@@ -42,13 +42,16 @@ std::shared_ptr<const platform::HttpReply> ScriptedHttp::answer(const std::strin
     const Answer scripted = found == answers.end() ? Answer{} : found->second;
 
     std::shared_ptr<const platform::HttpReply> source;
-    if (scripted.failed || scripted.text) {
+    if (scripted.timesOut) {
+        source = std::make_shared<platform::HttpReply>(
+            platform::HttpReply{.done = true, .error = "timed out", .timedOut = true});
+    } else if (scripted.failed || scripted.text) {
         source = std::make_shared<platform::HttpReply>(
             platform::HttpReply{true, scripted.failed ? "no connection" : "", scripted.text.value_or("")});
     } else {
         source = askService();
     }
-    pending_.push_back({std::make_shared<platform::HttpReply>(), source, scripted.frames});
+    pending_.push_back({std::make_shared<platform::HttpReply>(), source, scripted.frames, scripted.lost});
     return pending_.back().reply;
 }
 
@@ -65,7 +68,9 @@ std::shared_ptr<const platform::HttpReply> ScriptedHttp::post(const std::string&
 void ScriptedHttp::poll() {
     service_->poll();
     for (Pending& pending : pending_) {
-        if (pending.frames-- <= 0) *pending.reply = *pending.source;
+        if (pending.frames-- > 0) continue;
+        *pending.reply = *pending.source;
+        if (pending.lost && pending.reply->done) *pending.reply = {.done = true, .error = "no connection"};
     }
     std::erase_if(pending_, [](const Pending& pending) { return pending.reply->done; });
 }

@@ -68,6 +68,8 @@ public:
         std::optional<std::string> text;  ///< the service's own when unset
         bool failed = false;              ///< the request never reaches the service
         int frames = 0;                   ///< how long the answer is held back
+        bool lost = false;                ///< the service takes the request, but its answer never arrives
+        bool timesOut = false;            ///< the client gives up waiting, once `frames` have passed
     };
     struct Post {
         std::string script;
@@ -101,6 +103,7 @@ private:
         std::shared_ptr<platform::HttpReply> reply;
         std::shared_ptr<const platform::HttpReply> source;
         int frames;
+        bool lost;
     };
 
     template <class Ask>

@@ -77,6 +77,7 @@ void CurlTransfer::finish(CURLcode result) {
         reply_->error = "only https is allowed, or http to this machine";
     } else {
         reply_->error = curl_easy_strerror(result);
+        reply_->timedOut = result == CURLE_OPERATION_TIMEDOUT;
     }
     if (reply_->failed()) log("A request failed: " + reply_->error);
 }

@@ -96,8 +96,10 @@ void SqlitePreferences::keepAside(std::string_view reason) {
         warn(fmt::format("{} is damaged ({}) and cannot be moved; playing from the defaults without saving",
                          path_.string(), reason));
         path_ = kInMemory;
+        unsaveable_ = true;
         return;
     }
+    keptAside_ = aside->string();
     warn(fmt::format("the saved game is damaged ({}); it is kept as {} and the game starts from the defaults",
                      reason, aside->string()));
 }

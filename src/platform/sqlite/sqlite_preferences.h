@@ -26,6 +26,8 @@ public:
     void setString(std::string_view key, std::string_view value) override;
     void remove(std::string_view key) override;
     void commit() override;
+    std::string keptAside() const override { return keptAside_; }
+    bool cannotSave() const override { return failing_ || unsaveable_; }
 
     /// Everything, as of the last commit.
     const PreferenceValues& committed() const { return committed_; }
@@ -41,6 +43,8 @@ private:
     PreferenceValues committed_;
     PreferenceChanges uncommitted_;  ///< only what differs from `committed_`
     PreferenceChanges unsaved_;      ///< committed, but not yet taken by the disk
+    std::string keptAside_;
+    bool unsaveable_ = false;  ///< a damaged file that could not be moved is not written over
     bool failing_ = false;
     int commitsUntilRetry_ = 0;
 };

@@ -33,6 +33,14 @@ void buildLockedModePopup(Gui& gui) {
     Look::of(popup.root).enlist(Gui::kPopupBodyColor, popup.body);
 }
 
+void buildStoreNotice(Gui& gui) {
+    const ui::MessagePopup popup =
+        ui::messagePopup(gui.object(), "storeNotice", "art/error", ui::call(gui, &Gui::CloseStorePopup));
+    gui.storePopup = popup.root;
+    gui.storePopupTitleText = popup.title;
+    gui.storePopupBodyText = popup.body;
+}
+
 void buildChristmasNews(Gui& gui, PromoBanners& banners) {
     const ui::Popup popup =
         ui::popup(gui.object(), "christmasNews", {304, 368}, Texts::menuChristmasNewsTitle);
@@ -55,6 +63,7 @@ void buildMenuMessages(MainMenuGUI& menu, PromoBanners& banners) {
     buildDailyBonus(menu);
     buildChristmasNews(menu, banners);
     buildLockedModePopup(menu);
+    buildStoreNotice(menu);
 }
 
 }  // namespace skyrend
