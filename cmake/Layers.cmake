@@ -49,7 +49,7 @@ function(skyrend_fence target)
             add_test(NAME Fence.${target}.${expect}.${header}
                 COMMAND ${CMAKE_COMMAND} -D compiler=${CMAKE_CXX_COMPILER}
                     -D "roots=$<JOIN:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,|>"
-                    -D header=${header} -D expect=${expect} -P ${PROJECT_SOURCE_DIR}/cmake/CheckFence.cmake)
+                    -D layer=${target} -D header=${header} -D expect=${expect} -P ${PROJECT_SOURCE_DIR}/cmake/CheckFence.cmake)
         endforeach()
     endforeach()
 endfunction()
