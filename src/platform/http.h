@@ -15,7 +15,7 @@ struct HttpReply {
     bool done = false;
     std::string error;  ///< empty unless the request failed or its status was 400 or above
     std::string text;
-    bool timedOut = false;  ///< failed only because the answer was too slow to come
+    bool timedOut = false;  ///< failed only because a server that took the call was too slow to answer
 
     bool failed() const { return !error.empty(); }
 };

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <list>
 #include <thread>
 
@@ -31,7 +32,10 @@ public:
         setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     }
     Socket(const Socket&) = delete;
-    ~Socket() { close(descriptor_); }
+    ~Socket() {
+        close(descriptor_);
+        for (const int caller : queued_) close(caller);
+    }
 
     void sendTo(const std::string& url, const std::string& bytes) {
         sockaddr_in source{.sin_family = AF_INET};
@@ -60,11 +64,21 @@ public:
         getsockname(descriptor_, address(), &size);
         return fmt::format("http://127.0.0.1:{}/", ntohs(address_.sin_port));
     }
+    /// Plays dead with a queue so full that no further call gets through; gives its address.
+    std::string refuseToConnect() {
+        const std::string url = playDead();
+        for (int& caller : queued_) {
+            caller = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(caller, address(), sizeof address_);
+        }
+        return url;
+    }
 
 private:
     sockaddr* address() { return reinterpret_cast<sockaddr*>(&address_); }
 
     const char* from_;
+    std::array<int, 3> queued_{-1, -1, -1};
     int descriptor_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address_{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
 };
@@ -202,6 +216,10 @@ TEST_F(HttpTest, TheClientEndsWhatItMustNotOrCannotFinishWithAnError) {
     CurlHttp impatient({.timeout = 50ms});
     const HttpReply slow = await(impatient, impatient.get(dead.playDead()));
     EXPECT_TRUE(slow.failed() && slow.timedOut) << slow.error;
+    // Out of time before a connection was made: a network that swallows everything, not a slow page.
+    Socket unreachable;
+    const HttpReply unconnected = await(impatient, impatient.get(unreachable.refuseToConnect()));
+    EXPECT_TRUE(unconnected.failed() && !unconnected.timedOut) << unconnected.error;
     EXPECT_FALSE(await(impatient, impatient.get("http://127.0.0.1:1/")).timedOut);
 }
 

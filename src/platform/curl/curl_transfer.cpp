@@ -77,7 +77,11 @@ void CurlTransfer::finish(CURLcode result) {
         reply_->error = "only https is allowed, or http to this machine";
     } else {
         reply_->error = curl_easy_strerror(result);
-        reply_->timedOut = result == CURLE_OPERATION_TIMEDOUT;
+        // Only a server that took the call and then kept us waiting was slow; a call that nobody took
+        // is a network that is gone.
+        curl_off_t connected = 0;
+        curl_easy_getinfo(handle_, CURLINFO_CONNECT_TIME_T, &connected);
+        reply_->timedOut = result == CURLE_OPERATION_TIMEDOUT && connected > 0;
     }
     if (reply_->failed()) log("A request failed: " + reply_->error);
 }
