@@ -32,7 +32,14 @@ std::vector<std::pair<std::string, std::string>> hostileReplies() {
     full.back() = ']';
 
     const std::string longName = R"([{"name":")" + std::string(kLongestReply - 20, 'W') + R"("}])";
-    return {{"100,000 empty rows", empty}, {"1 MiB of rows", full}, {"a name of 1 MiB", longName}};
+
+    std::string keys = R"([{"rank":1)";
+    for (int i = 0; keys.size() < kLongestReply - 200; ++i) keys += fmt::format(R"(,"k{}":{})", i, i);
+    keys += "}]";
+    return {{"100,000 empty rows", empty},
+            {"1 MiB of rows", full},
+            {"a name of 1 MiB", longName},
+            {"a row of 1 MiB of keys", keys}};
 }
 
 }  // namespace

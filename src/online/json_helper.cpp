@@ -94,10 +94,16 @@ private:
         return true;
     }
 
-    // The last of two values under one key is the one that counts.
+    // The last of two values under one key is the one that counts. A record keeps no more keys than any
+    // record of the service has, so that a reply of a million keys costs no more than its reading.
     bool value(Value scalar) {
         if (depth_ != kInRecord) return depth_ > kInRecord;
         auto& fields = rows_.back().fields_;
+        const bool kept = fields.contains(key_);
+        if (!kept &&
+            (key_.size() > JsonHelper::kLongestText || std::ssize(fields) >= JsonHelper::kMostFields)) {
+            return true;
+        }
         if (scalar) {
             fields.insert_or_assign(key_, std::move(*scalar));
         } else {

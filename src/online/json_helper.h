@@ -28,6 +28,8 @@ class JsonHelper {
 public:
     /// As long as the service lets a text be; the rest of a longer one is cut off.
     static constexpr std::size_t kLongestText = 128;
+    /// More keys than any record of the service has (a recorded game has 67); later ones are not kept.
+    static constexpr int kMostFields = 96;
 
     /// Empty unless the reply is a JSON array of objects. Reading stops after `mostRows` records, and
     /// whatever follows them is left unread.

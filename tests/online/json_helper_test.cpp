@@ -1,5 +1,6 @@
 #include "online/json_helper.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -44,6 +45,16 @@ TEST(JsonHelper, ReadsNoFurtherThanItsRowsAndCutsLongTexts) {
     const auto cut = JsonHelper::FromJson(R"([{"name":")" + name + R"(","name2":"é"}])", 1).value();
     EXPECT_EQ(cut[0].text("name"), "é" + std::string(JsonHelper::kLongestText - 2, 'n'));
     EXPECT_EQ(cut[0].text("name2"), "é");
+
+    // A record of a mebibyte of keys keeps as many as a record can have, none longer than a text.
+    std::string crowded = R"([{"rank":7,")" + std::string(JsonHelper::kLongestText + 1, 'k') + R"(":1)";
+    for (int i = 1; crowded.size() < 1'000'000; ++i) crowded += fmt::format(R"(,"k{}":{})", i, i);
+    const auto kept = JsonHelper::FromJson(crowded + R"(,"rank":8}])", 1).value();
+    EXPECT_EQ(kept[0].integer("rank"), 8) << "a key that is kept still takes its last value";
+    EXPECT_EQ(kept[0].integer(std::string(JsonHelper::kLongestText + 1, 'k')), 0);
+    const int lastKept = JsonHelper::kMostFields - 1;
+    EXPECT_EQ(kept[0].integer(fmt::format("k{}", lastKept)), lastKept);
+    EXPECT_EQ(kept[0].integer(fmt::format("k{}", lastKept + 1)), 0);
 }
 
 }  // namespace
