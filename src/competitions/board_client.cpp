@@ -1,8 +1,11 @@
 #include "competitions/board_client.h"
 
 #include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
+#include "flow/preference_keys.h"
 #include "flow/save_manager.h"
 #include "flow/score_handler.h"
 #include "menus/main_menu_gui.h"
@@ -28,6 +31,27 @@ Protocol protocolOf(Competition competition) {
         return {"leaderboardrequest_events.php", "collectaward_events.php", "eventid"};
     }
     return {"leaderboardrequest.php", "collectaward.php", "tournamentid"};
+}
+
+std::string unansweredKey(Competition competition) {
+    constexpr std::array<std::string_view, 3> kBoards{"tournament", "events", "christmas"};
+    return std::string(keys::kUnansweredAward) +
+           std::string(kBoards.at(static_cast<std::size_t>(competition)));
+}
+
+/// The award as the service listed it, so that it reads back as the service's own reply would.
+std::string listed(const BoardRow& award, const std::string& awardIdKey) {
+    const nlohmann::json row{{"award", "yes"},
+                             {"rank", award.rank},
+                             {"name", award.name},
+                             {"country", award.country},
+                             {"planeid", award.planeid},
+                             {"finalscore", award.finalscore},
+                             {"winnings", award.winnings},
+                             {"tournamenttype", award.tournamenttype},
+                             {awardIdKey, award.awardId},
+                             {"player", award.player ? "yes" : "no"}};
+    return nlohmann::json::array({row}).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 platform::Form boardForm(Competition competition, const std::string& userId) {
@@ -86,7 +110,8 @@ Routine BoardClient::LoadBoardCo() {
     // The service counts that award as paid, but the coins never came: it comes before any other.
     using enum BoardReply::State;
     const bool reached = reply.state == ranking || reply.state == noScores || reply.state == award;
-    if (unanswered_ && reached) reply = {award, {*unanswered_}};
+    const std::optional<BoardRow> unanswered = unansweredAward();
+    if (unanswered && reached) reply = {award, {*unanswered}};
     report(std::move(reply));
 }
 
@@ -100,7 +125,13 @@ Routine BoardClient::ClaimRewardCo(BoardRow award, ClaimListener whenAnswered) {
     platform::log("results: " + request->text);
     const bool answered =
         !request->failed() && (request->text == backend::kDone || request->text == backend::kUpdateError);
-    unanswered_ = answered ? std::nullopt : std::optional{award};
+    // Kept in the store, so that not even a restart can lose it; it goes in the frame that pays it.
+    platform::Preferences& store = engine().preferences();
+    if (answered) {
+        store.remove(unansweredKey(competition_));
+    } else {
+        store.setString(unansweredKey(competition_), listed(award, protocol.awardIdKey));
+    }
     whenAnswered(request->text == backend::kDone ? pay(award) : refusal(request->text));
 }
 
@@ -111,12 +142,22 @@ void BoardClient::report(BoardReply reply) {
 
 Claim BoardClient::pay(const BoardRow& award) {
     const int coins = std::max(award.winnings, 0);
-    if (paid_.insert(award.awardId).second) {
+    // An award with no id cannot be told from another: it is paid each time the service says so.
+    if (award.awardId.empty() || paid_.insert(award.awardId).second) {
         ScoreHandler::instance->increaseSpecialPoints(coins);
         if (competition_ == Competition::tournament) ++savedState().tournamentEntries;
         SaveManager::Instance->UpdateState();
     }
     return {true, counted(Texts::coinsRewardedString, coins)};
+}
+
+std::optional<BoardRow> BoardClient::unansweredAward() const {
+    const std::string stored = engine().preferences().getString(unansweredKey(competition_), "");
+    if (stored.empty()) return std::nullopt;
+    const BoardReply reply =
+        BoardReply::read({.done = true, .text = stored}, protocolOf(competition_).awardIdKey);
+    if (reply.state != BoardReply::State::award) return std::nullopt;
+    return reply.rows.front();
 }
 
 const std::string& BoardClient::SetIds() const {

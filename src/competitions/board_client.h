@@ -42,6 +42,8 @@ private:
 
     void report(BoardReply reply);
     Claim pay(const BoardRow& award);
+    /// The award that was claimed but whose answer never came, even before a restart.
+    std::optional<BoardRow> unansweredAward() const;
     /// The player's id on this board, made on first use.
     const std::string& SetIds() const;
 
@@ -49,8 +51,7 @@ private:
     BoardReply reply_;
     RoutineId loading_{};
     bool claiming_ = false;
-    std::optional<BoardRow> unanswered_;  ///< claimed, but the service's answer never came
-    std::set<std::string> paid_;          ///< by award id
+    std::set<std::string> paid_;  ///< by award id
 };
 
 }  // namespace skyrend

@@ -7,6 +7,8 @@ namespace skyrend::keys {
 
 inline constexpr std::string_view kSave = "save";
 inline constexpr std::string_view kUnreadableSave = "save.unreadable";  ///< followed by a number
+/// An award claimed on a board whose answer never came, as the service listed it; followed by the board.
+inline constexpr std::string_view kUnansweredAward = "unansweredAward.";
 
 // Records: integers.
 inline constexpr std::string_view kHighScore = "HIGHSCORE";

@@ -384,22 +384,36 @@ TEST(Boards, AFailedClaimPaysNothingAndIsOfferedAgain) {
 }
 
 TEST(Boards, AClaimWhoseAnswerWasLostIsOfferedAgainAndPaidOnce) {
-    for (const BoardNames* board : kBoards) {
-        SCOPED_TRACE(board->screen);
-        GameDriver game{seasonedPlayer(1)};
-        openAward(game, *board);
-        const int expected = game.coins() + std::stoi(game.text("winnings"));
-        game.http().answers[board->claimScript] = {.lost = true};
-        game.tap("claim");
-        game.wait(0.5F);
-        EXPECT_TRUE(game.showsText(Texts::errorContactingServer));
-        game.tap(board->screen + "/ok");
+    for (const bool restarted : {false, true}) {
+        for (const BoardNames* board : kBoards) {
+            SCOPED_TRACE(board->screen + (restarted ? ", after a restart" : ""));
+            GameDriver game{seasonedPlayer(1)};
+            openAward(game, *board);
+            const int winnings = std::stoi(game.text("winnings"));
+            int expected = game.coins() + winnings;
+            game.http().answers[board->claimScript] = {.lost = true};
+            game.tap("claim");
+            game.wait(0.5F);
+            EXPECT_TRUE(game.showsText(Texts::errorContactingServer));
+            game.tap(board->screen + "/ok");
 
-        game.http().answers.erase(board->claimScript);
-        tapWhenReady(game, "claim");
-        game.waitFor("rewardPopup");
-        EXPECT_EQ(game.coins(), expected);
-        EXPECT_EQ(savedState().tournamentEntries, board == &kTournament ? 1 : 0);
+            game.http().answers.erase(board->claimScript);
+            if (restarted) {
+                game.restart();
+                openBoard(game, *board);
+                expected = game.coins() + winnings;
+            }
+            tapWhenReady(game, "claim");
+            game.waitFor("rewardPopup");
+            EXPECT_EQ(game.coins(), expected);
+            EXPECT_EQ(savedState().tournamentEntries, board == &kTournament ? 1 : 0);
+
+            if (board != &kTournament) {  // whose country award comes next
+                leaveBoard(game, *board);
+                openBoard(game, *board);
+                EXPECT_FALSE(game.isShown("claim")) << "once paid, it is offered no more";
+            }
+        }
     }
 }
 
