@@ -57,12 +57,12 @@ bool showsProgress(const Objective& objective, Wording wording) {
 
 std::string progressOf(const Objective& objective) {
     if (objective.kind == ObjectiveKind::survivalTime) {
-        return " (" + counted(Texts::PreGameObjective1TextString2, objective.progress) + ")";
+        return Texts::bracketed(counted(Texts::PreGameObjective1TextString2, objective.progress));
     }
     const bool collected = objective.kind == ObjectiveKind::powerUpsCollection ||
                            objective.kind == ObjectiveKind::coinCollection;
-    return fmt::format(" ({}/{}{})", objective.progress, objective.goal,
-                       collected ? Texts::PreGameObjective2Text2String4 : "");
+    return Texts::bracketed(fmt::format("{}/{}{}", objective.progress, objective.goal,
+                                        collected ? Texts::PreGameObjective2Text2String4 : ""));
 }
 
 }  // namespace

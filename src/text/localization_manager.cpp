@@ -150,4 +150,21 @@ std::string LocalizationManager::joined(std::string_view caption, Joint joint, s
     return fmt::format("{}{}{}", caption, between, figure);
 }
 
+namespace {
+
+bool writesWithoutBlanks() {
+    return LocalizationManager::language == platform::Language::japanese ||
+           LocalizationManager::language == platform::Language::chinese;
+}
+
+}  // namespace
+
+std::string LocalizationManager::bracketed(std::string_view words) {
+    return writesWithoutBlanks() ? fmt::format("（{}）", words) : fmt::format(" ({})", words);
+}
+
+std::string LocalizationManager::phrase(std::string_view first, std::string_view second) {
+    return fmt::format("{}{}{}", first, writesWithoutBlanks() ? "" : " ", second);
+}
+
 }  // namespace skyrend

@@ -38,6 +38,10 @@ public:
     /// A caption and its figure joined as the table's language writes them: "Bet: 50" in English,
     /// "ベット：50" in Japanese and Chinese, whose colons and dots are full width and unspaced.
     static std::string joined(std::string_view caption, Joint joint, std::string_view figure);
+    /// Words that follow a text in brackets, " (12 secs)", or "（12秒）" in Japanese and Chinese.
+    static std::string bracketed(std::string_view words);
+    /// Two phrases as one, with the blank between them that the language puts there.
+    static std::string phrase(std::string_view first, std::string_view second);
 };
 
 /// A text with its places filled: "{0}" takes the first value, "{1}" the second, wherever the language
