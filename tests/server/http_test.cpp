@@ -66,10 +66,11 @@ public:
     }
     /// Plays dead with a queue so full that no further call gets through; gives its address.
     std::string refuseToConnect() {
-        const std::string url = playDead();
+        std::string url = playDead();
         for (int& caller : queued_) {
             caller = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            connect(caller, address(), sizeof address_);
+            // Each call goes through or waits in the queue by itself; which, does not matter here.
+            static_cast<void>(connect(caller, address(), sizeof address_));
         }
         return url;
     }
