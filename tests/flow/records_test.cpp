@@ -57,12 +57,15 @@ void dismissStoreNoticeThatSays(GameDriver& game, const std::string& words) {
 TEST(SaveManager, TellsThePlayerOnceOfADamagedOrUnsavedStore) {
     using Texts = LocalizationManager;
     const ScratchFolder folder;
-    {
-        folder.write("damaged/preferences.db", std::string(300, '?'));
+    for (const std::string& damaged : {std::string(300, '?'), std::string()}) {
+        SCOPED_TRACE(damaged.size());
+        std::filesystem::remove_all(folder / "damaged");
+        folder.write("damaged/preferences.db", damaged);
         GameDriver game({.dataFolder = folder / "damaged"});
         dismissStoreNoticeThatSays(game, Texts::storeDamagedBody + "\n" + (folder / "damaged/").string() +
                                              "\npreferences.db.damaged-1");
         EXPECT_EQ(game.coins(), 0);
+        EXPECT_EQ(folder.read("damaged/preferences.db.damaged-1"), damaged);
     }
     {
         GameDriver game(

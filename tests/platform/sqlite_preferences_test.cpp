@@ -156,7 +156,7 @@ TEST_F(SqlitePreferencesTest, EachDamagedStoreIsKeptAside) {
     }
     const std::string sound = folder.read("store");
     const std::array damaged{std::string(300, '?'), sound.substr(0, sound.size() / 2),
-                             sound.substr(0, 4096) + std::string(sound.size() - 4096, '\x7f')};
+                             sound.substr(0, 4096) + std::string(sound.size() - 4096, '\x7f'), std::string()};
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         folder.write("store", damaged[i]);
         CaptureStderr();
