@@ -417,18 +417,27 @@ TEST(Boards, AClaimWhoseAnswerWasLostIsOfferedAgainAndPaidOnce) {
     }
 }
 
-TEST(Boards, AnAwardThatIsAnsweredTwiceIsPaidOnce) {
-    GameDriver game{seasonedPlayer(1)};
-    game.http().answers = {{kEvents.boardScript, {R"([{"award": "yes", "winnings": 500, "eventid": "7"}])"}},
-                           {kEvents.claimScript, {"done"}}};
-    openBoard(game, kEvents);
-    const int coins = game.coins();
-    for (int claim = 0; claim < 2; ++claim) {
+TEST(Boards, AnAwardThatIsAnsweredTwiceIsPaidAndAnnouncedOnce) {
+    for (const BoardNames* board : kBoards) {
+        SCOPED_TRACE(board->screen);
+        GameDriver game{seasonedPlayer(1)};
+        const char* idKey = board == &kEvents ? "eventid" : "tournamentid";
+        game.http().answers = {
+            {board->boardScript, {fmt::format(R"([{{"award": "yes", "winnings": 500, "{}": "7"}}])", idKey)}},
+            {board->claimScript, {"done"}}};
+        openBoard(game, *board);
+        const int coins = game.coins();
         tapWhenReady(game, "claim");
         game.waitFor("rewardPopup");
-        game.wait(1);
+        EXPECT_EQ(game.text("rewardPopup"), "500 COINS REWARDED");
+        game.wait(4);
+
+        tapWhenReady(game, "claim");
+        EXPECT_FALSE(game.waitUntil([&] { return game.isShown("rewardPopup"); }, 2));
+        EXPECT_FALSE(game.showsText(Texts::errorContactingServer));
+        EXPECT_EQ(game.coins(), coins + 500);
+        EXPECT_EQ(game.http().postsTo(board->claimScript).size(), 2);
     }
-    EXPECT_EQ(game.coins(), coins + 500);
 }
 
 TEST(Boards, NegativeWinningsTakeNothing) {
