@@ -109,6 +109,20 @@ TEST_F(TextTable, EveryLanguageHasEveryTextAndTheFontHasEveryGlyph) {
     }
 }
 
+TEST(Fonts, ANoBreakSpaceIsAsWideAsABlankInEveryFace) {
+    for (const Language language :
+         {Language::english, Language::chinese, Language::japanese, Language::korean, Language::russian}) {
+        const auto fonts = platform::makeFonts(language);
+        EXPECT_TRUE(fonts->hasGlyph(kNoBreakSpace));
+        for (const bool bold : {false, true}) {
+            const platform::FontStyle style{40, bold};
+            EXPECT_EQ(fonts->width("60\u00A0сек", style), fonts->width("60 сек", style))
+                << platform::languageCode(language) << (bold ? " bold" : "");
+            EXPECT_EQ(fonts->width("秒\u00A0자", style), fonts->width("秒 자", style));
+        }
+    }
+}
+
 TEST_F(TextTable, AFillReplacesTheLanguageBefore) {
     Texts::fill(platform::findAssetFolder(), Language::japanese);
     EXPECT_EQ(
