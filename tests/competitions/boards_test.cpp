@@ -291,6 +291,31 @@ TEST(Boards, EveryReplyWithoutRowsEndsInAMessage) {
     }
 }
 
+TEST(Boards, TheResetTimeAndTheOwnRowReadInThePlayersLanguage) {
+    const struct {
+        platform::Language language;
+        const char* resets;
+        const char* ownRow;
+    } cases[] = {
+        {platform::Language::english, "4d 12h", "ME (YOU)"},
+        {platform::Language::japanese, "4日12時間", "ME（あなた）"},
+        {platform::Language::chinese, "4天12小时", "ME（你）"},
+        {platform::Language::russian, "4\u00A0д 12\u00A0ч", "ME (ТЫ)"},
+        {platform::Language::korean, "4일 12시간", "ME (나)"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(platform::languageCode(test.language));
+        GameSetup setup = seasonedPlayer(1);
+        setup.language = test.language;
+        GameDriver game{setup};
+        game.http().answers[kTournament.boardScript] = {
+            R"([{"tournamenttype": "global", "rank": 1, "name": "ME", "player": "yes", "resets": "4d 12h"}])"};
+        openBoard(game, kTournament);
+        EXPECT_EQ(game.text("resets"), test.resets);
+        EXPECT_EQ(game.text("ownRow/name"), test.ownRow);
+    }
+}
+
 TEST(Boards, ARowShowsItsPrizeOrElseItsCountryAndTrustsNoPlane) {
     GameDriver game{seasonedPlayer(1)};
     game.http().answers[kTournament.boardScript] = {R"([

@@ -8,6 +8,7 @@
 #include "lab/pilot/empty_sky.h"
 #include "lab/pilot/endings.h"
 #include "lab/pilot/take_off.h"
+#include "playfield/awards.h"
 #include "run/mission_manager.h"
 
 namespace skyrend::lab {
@@ -24,7 +25,7 @@ TEST(NumbersInTexts, EachLanguagePutsTheNumberWhereItsWordOrderWantsIt) {
         const char* level;
         const char* objective;  // the first of level 1 on the briefing
     } cases[] = {
-        {Language::english, "Unlocks at Level 2", "Level 1", "Survive in air for 20 secs"},
+        {Language::english, "Unlocks at Level 2", "Level 1", "Survive in air for 20\u00A0secs"},
         {Language::chinese, "在第 2 级解锁", "等级 1", "在空中坚持 20 秒"},
         {Language::japanese, "レベル2で\u200B解放", "レベル1", "空中で20秒を\u200B生存する"},
         {Language::korean, "레벨 2에서 잠금 해제", "레벨 1", "20 초 동안 공중에서 버티기"},
@@ -47,8 +48,13 @@ TEST(NumbersInTexts, EachLanguagePutsTheNumberWhereItsWordOrderWantsIt) {
 }
 
 TEST(NumbersInTexts, TheEventsCountDownPutsEachUnitAfterItsFigure) {
-    const std::pair<Language, const char*> cases[] = {{Language::english, "Resets In 23HR 59MIN "},
-                                                      {Language::russian, "Сброс через 23 ч 59 мин "}};
+    // Japanese and Chinese write a time without blanks; Russian binds each figure to its unit.
+    const std::pair<Language, const char*> cases[] = {
+        {Language::english, "Resets In 23HR 59MIN "},
+        {Language::russian, "Сброс через 23\u00A0ч 59\u00A0мин "},
+        {Language::japanese, "リセットまで 23時間59分"},
+        {Language::chinese, "距离重置 23小时59分"},
+        {Language::korean, "초기화까지 23시간 59분 "}};
     for (const auto& [language, start] : cases) {
         GameSetup setup = seasonedPlayer(1);
         setup.language = language;
@@ -56,6 +62,22 @@ TEST(NumbersInTexts, TheEventsCountDownPutsEachUnitAfterItsFigure) {
         openCompetition(game, GameMode::events);
         game.wait(1);
         EXPECT_TRUE(game.text("countDown").starts_with(start)) << game.text("countDown");
+    }
+}
+
+TEST(NumbersInTexts, TheWordAfterPointsWonGoesWithTheirNumber) {
+    const std::pair<Language, const char*> cases[] = {{Language::english, "SCORE"},
+                                                      {Language::russian, "ОЧКОВ"},
+                                                      {Language::chinese, "分"},
+                                                      {Language::korean, "점"}};
+    for (const auto& [language, word] : cases) {
+        GameSetup setup = EmptySky::veteran();
+        setup.language = language;
+        EmptySky game{setup};
+        awardMissileCollision();
+        game.frame();
+        EXPECT_EQ(game.text("CareerDisplay/points/text"), "+20");
+        EXPECT_EQ(game.text("CareerDisplay/points/word"), word);
     }
 }
 

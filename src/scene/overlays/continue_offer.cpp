@@ -171,8 +171,7 @@ void buildNoCoinsPopup(Gui& gui) {
         gui.object(), "noCoins", ui::call(gui, &Gui::ClosePopupPanel),
         ui::call(gui, &Gui::OnCoinsShopButtonClick, std::string{"oneMoreChance"}), ui::Video::offered);
     popup.title.text = Texts::OMCNoCoinsPopupText1;
-    ui::captionOf(*popup.video).text =
-        Texts::joined(Texts::OMCNoCoinsPopupText2, Texts::Joint::dot, Texts::OMCNoCoinsPopupText3);
+    ui::captionOf(*popup.video).text = Texts::watchForFreeCoinsString;
     ui::captionOf(popup.ok).text = Texts::OMCNoCoinsPopupText4;
     ui::captionOf(popup.buy).text = Texts::OMCNoCoinsPopupText5;
     popup.body.text = Texts::OMCNoCoinsPopupText6;
