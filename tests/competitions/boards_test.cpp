@@ -116,7 +116,7 @@ TEST(Tournament, AnAwardNamesItsBoardInOneSentenceOfThePlayersLanguage) {
          {"2000 COINS REWARDED", "500 COINS REWARDED"}},
         {Language::russian,
          "1-Е\u00A0МЕСТО",
-         {"Награда за место в\u00A0мировом рейтинге", "Награда за место в\u00A0рейтинге страны"},
+         {"Награда за\u00A0место в\u00A0мировом рейтинге", "Награда за\u00A0место в\u00A0рейтинге страны"},
          {"ПОЛУЧЕНО 2000\u00A0МОНЕТ", "ПОЛУЧЕНО 500\u00A0МОНЕТ"}},
         {Language::japanese,
          "1位",
