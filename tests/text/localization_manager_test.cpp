@@ -208,6 +208,35 @@ TEST_F(TextTable, JapaneseAndChineseWrapOnlyBetweenWords) {
     }
 }
 
+bool isLetter(char32_t character) {
+    return (character >= U'A' && character <= U'Z') || (character >= U'a' && character <= U'z') ||
+           (character >= U'\u0400' && character <= U'\u04FF');
+}
+
+/// Whether an ordinary space follows a word of one letter ("в", "и", the "м" of "4-м") or a number (its
+/// figures, or the place that a number fills): a Russian line must not end there.
+bool leavesAShortWordLoose(std::string_view text) {
+    const std::u32string characters = decode(text);
+    for (std::size_t at = 1; at < characters.size(); ++at) {
+        if (characters[at] != U' ') continue;
+        const char32_t before = characters[at - 1];
+        const bool number = (before >= U'0' && before <= U'9') || before == U'}';
+        const bool oneLetter = isLetter(before) && (at < 2 || !isLetter(characters[at - 2]));
+        if (number || oneLetter) return true;
+    }
+    return false;
+}
+
+TEST_F(TextTable, RussianBindsOneLetterWordsAndNumbersToTheWordAfter) {
+    std::vector<std::string> loose;
+    for (const auto& [key, text] : allTexts(Language::russian)) {
+        if (leavesAShortWordLoose(text)) loose.push_back(key + ": " + text);
+    }
+    EXPECT_TRUE(loose.empty()) << loose.size()
+                               << " texts need a no-break space after a one-letter word or a number:\n"
+                               << testing::PrintToString(loose);
+}
+
 TEST_F(TextTable, ACountTakesTheFormThatGoesWithItsNumber) {
     constexpr std::string_view kRussian = "{0} монета|{0} монеты|{0} монет";
     const struct {

@@ -29,7 +29,7 @@ TEST(NumbersInTexts, EachLanguagePutsTheNumberWhereItsWordOrderWantsIt) {
         {Language::chinese, "在第 2 级解锁", "等级 1", "在空中坚持 20 秒"},
         {Language::japanese, "レベル2で\u200B解放", "レベル1", "空中で20秒を\u200B生存する"},
         {Language::korean, "레벨 2에서 잠금 해제", "레벨 1", "20 초 동안 공중에서 버티기"},
-        {Language::russian, "С 2-го уровня", "УРОВЕНЬ 1", "Продержись в воздухе 20 Сек"},
+        {Language::russian, "С\u00A02-го уровня", "УРОВЕНЬ 1", "Продержись в\u00A0воздухе 20\u00A0Сек"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(platform::languageCode(test.language));
@@ -110,18 +110,18 @@ TEST(NumbersInTexts, RussianCountsTakeTheFormOfTheirNumber) {
         int goal;
         const char* objective;
     } cases[] = {
-        {ObjectiveKind::coinCollection, 1, "Собери 1 монету"},
-        {ObjectiveKind::coinCollection, 2, "Собери 2 монеты"},
-        {ObjectiveKind::coinCollection, 5, "Собери 5 монет"},
-        {ObjectiveKind::coinCollection, 11, "Собери 11 монет"},
-        {ObjectiveKind::coinCollection, 21, "Собери 21 монету"},
-        {ObjectiveKind::coinCollection, 22, "Собери 22 монеты"},
-        {ObjectiveKind::powerUpsCollection, 1, "Собери 1 усиление"},
-        {ObjectiveKind::powerUpsCollection, 12, "Собери 12 усилений"},
-        {ObjectiveKind::powerUpsCollection, 22, "Собери 22 усиления"},
-        {ObjectiveKind::flaresHit, 21, "Сбей 21 ракету ловушками"},
-        {ObjectiveKind::evades, 3, "Сбей 3 ракеты"},
-        {ObjectiveKind::evades, 111, "Сбей 111 ракет"},
+        {ObjectiveKind::coinCollection, 1, "Собери 1\u00A0монету"},
+        {ObjectiveKind::coinCollection, 2, "Собери 2\u00A0монеты"},
+        {ObjectiveKind::coinCollection, 5, "Собери 5\u00A0монет"},
+        {ObjectiveKind::coinCollection, 11, "Собери 11\u00A0монет"},
+        {ObjectiveKind::coinCollection, 21, "Собери 21\u00A0монету"},
+        {ObjectiveKind::coinCollection, 22, "Собери 22\u00A0монеты"},
+        {ObjectiveKind::powerUpsCollection, 1, "Собери 1\u00A0усиление"},
+        {ObjectiveKind::powerUpsCollection, 12, "Собери 12\u00A0усилений"},
+        {ObjectiveKind::powerUpsCollection, 22, "Собери 22\u00A0усиления"},
+        {ObjectiveKind::flaresHit, 21, "Сбей 21\u00A0ракету ловушками"},
+        {ObjectiveKind::evades, 3, "Сбей 3\u00A0ракеты"},
+        {ObjectiveKind::evades, 111, "Сбей 111\u00A0ракет"},
     };
     constexpr int kLevel = 12;
     GameSetup setup = seasonedPlayer(kLevel);
@@ -141,7 +141,7 @@ TEST(NumbersInTexts, TheRussianVideoRewardCountsItsCoins) {
     setup.language = Language::russian;
     EmptySky game{setup};
     const std::pair<int, const char*> cases[] = {
-        {4, "Начислены 2 монеты!"}, {20, "Начислено 10 монет!"}, {44, "Начислены 22 монеты!"}};
+        {4, "Начислены 2\u00A0монеты!"}, {20, "Начислено 10\u00A0монет!"}, {44, "Начислены 22\u00A0монеты!"}};
     for (const auto& [score, message] : cases) {
         ScoreHandler::instance->increaseScore(score);
         crashToResults(game);
