@@ -83,9 +83,10 @@ std::vector<double> readWavFile(const std::filesystem::path& path) {
         if (!in) break;
         if (tag == "fmt ") {
             const std::streampos end = in.tellg() + std::streamoff{bytes};
-            if (getLittleEndian<std::uint16_t>(in) != kPcmFormat ||
-                getLittleEndian<std::uint16_t>(in) != kChannels ||
-                getLittleEndian<std::uint32_t>(in) != kSampleRate) {
+            const auto format = getLittleEndian<std::uint16_t>(in);
+            const auto channels = getLittleEndian<std::uint16_t>(in);
+            const auto rate = getLittleEndian<std::uint32_t>(in);
+            if (format != kPcmFormat || channels != kChannels || rate != kSampleRate) {
                 throw refuse("not mono PCM at the clips' rate");
             }
             in.seekg(end);
