@@ -370,26 +370,28 @@ TEST_F(HttpTest, ANewcomerToAFullServerEndsTheLongestIdleConnectionThenTheReques
 }
 
 TEST_F(HttpTest, AKeptConnectionClosesAfterItsShareOfRequestsOrOfTime) {
-    plain.requestsPerConnection = 2;
+    const std::string get = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    {
+        plain.requestsPerConnection = 2;
+        const HttpServer server(*service, plain);
+        Socket busy;
+        busy.sendTo(server.baseUrl(), get + get + get);
+        const auto [answers, closed] = busy.receiveUntilClosed();
+        EXPECT_EQ(answersIn(answers), 2U) << answers;
+        EXPECT_TRUE(closed);
+    }
+    plain.requestsPerConnection = 100;
     plain.connectionLife = 300ms;
     const HttpServer server(*service, plain);
-    const std::string get = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-
-    Socket busy;
-    busy.sendTo(server.baseUrl(), get + get + get);
-    const auto [twoAnswers, closedAfterTwo] = busy.receiveUntilClosed();
-    EXPECT_EQ(answersIn(twoAnswers), 2U) << twoAnswers;
-    EXPECT_TRUE(closedAfterTwo);
-
     Socket old;
     old.sendTo(server.baseUrl(), get);
     EXPECT_TRUE(old.receiveUntil("Skyrend").ends_with("Skyrend"));
     std::this_thread::sleep_for(plain.connectionLife);
     old.sendMore(get);
-    const auto [lastAnswer, closedWhenOld] = old.receiveUntilClosed();
+    const auto [lastAnswer, closed] = old.receiveUntilClosed();
     EXPECT_EQ(answersIn(lastAnswer), 1U) << lastAnswer;
     EXPECT_NE(lastAnswer.find("Connection: close"), std::string::npos);
-    EXPECT_TRUE(closedWhenOld);
+    EXPECT_TRUE(closed);
 }
 
 TEST_F(HttpTest, ARequestWhoseLengthIsInDoubtIsRefusedAndEndsItsConnection) {

@@ -3,8 +3,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <list>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 
 struct MHD_Connection;
@@ -49,6 +52,9 @@ public:
 
 private:
     enum class Stage { head, body, answer, idle };
+    using Queue = std::list<MHD_Connection*>;
+    /// Bytes of the body, then the time that the head arrived.
+    using Progress = std::tuple<std::size_t, Clock::time_point, MHD_Connection*>;
     struct Entry {
         int socket;
         Clock::time_point opened;
@@ -57,14 +63,19 @@ private:
         Clock::time_point deadline;
         std::size_t bodyBytes = 0;
         unsigned requests = 0;
-        bool ending = false;  ///< shut down; the server has yet to close it
+        bool ending = false;     ///< shut down; the server has yet to close it
+        Queue* queue = nullptr;  ///< of those that may be ended to make room, if it is in one
+        Queue::iterator place;   ///< in `queue`
+        bool ranked = false;     ///< in `bodies_`
     };
 
-    /// The caller holds the lock for these.
-    Entry* find(MHD_Connection* connection);
-    static void enter(Entry& entry, Stage stage, Clock::duration allowed);
-    void makeRoom(const MHD_Connection* newcomer, Clock::time_point now);
-    void end(Entry& entry);
+    /// The caller holds the lock for all of these.
+    void enter(MHD_Connection* connection, Stage stage, Clock::duration allowed);
+    void line(MHD_Connection* connection, Entry& entry);
+    void unline(MHD_Connection* connection, Entry& entry);
+    void makeRoom(const MHD_Connection* newcomer);
+    MHD_Connection* choose(const MHD_Connection* newcomer, Clock::time_point now);
+    void end(MHD_Connection* connection, Entry& entry);
     void watch(const std::stop_token& stop);
 
     Limits limits_;
@@ -72,7 +83,12 @@ private:
     std::condition_variable_any wake_;
     std::unordered_map<MHD_Connection*, Entry> entries_;
     std::size_t open_ = 0;  ///< entries that are not ending
-    std::jthread watcher_;  // last, so that it stops before the rest goes
+    // Each in the order in which they entered it, so the oldest first.
+    Queue idle_;
+    Queue heads_;
+    Queue youngBodies_;
+    std::set<Progress> bodies_;  ///< those past the grace, least far on first
+    std::jthread watcher_;       // last, so that it stops before the rest goes
 };
 
 }  // namespace skyrend::server
