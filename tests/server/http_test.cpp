@@ -414,8 +414,9 @@ TEST_F(HttpTest, ARequestWhoseLengthIsInDoubtIsRefusedAndEndsItsConnection) {
              Case{fmt::format("Transfer-Encoding: chunked\r\nContent-Length: {}\r\n", body.size()), true},
          }) {
         Socket socket;
-        socket.sendTo(server.baseUrl(), "POST /skyrend/getdeviceid.php HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
-                                            headers + "\r\n" + body + smuggled);
+        socket.sendTo(server.baseUrl(),
+                      fmt::format("POST /skyrend/getdeviceid.php HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n{}{}",
+                                  headers, body, smuggled));
         const auto [replies, closed] = socket.receiveUntilClosed();
         if (refused) {
             EXPECT_TRUE(replies.starts_with("HTTP/1.1 400")) << headers << replies;
