@@ -52,6 +52,10 @@ TEST(DataFile, AMissingOrBrokenFileIsReportedInOneLine) {
     const auto message = errorOf([&] { DataNode::load(broken); });
     EXPECT_TRUE(message.starts_with(broken.string() + ": parse error at line")) << message;
     EXPECT_EQ(message.find('\n'), std::string::npos);
+
+    // The parser alone would keep the last of the two, hiding an edit behind a line left over.
+    const auto twice = folder.write("twice.json", R"({"a": {"b": 1, "c": 2, "b": 3}, "c": 4})");
+    EXPECT_EQ(errorOf([&] { DataNode::load(twice); }), twice.string() + ": \"b\" is written twice");
 }
 
 }  // namespace
