@@ -91,7 +91,7 @@ void EventPregame::showCountDown() const {
     const std::string timeLeft = Texts::phrase(
         Texts::phrase(inUnit(Texts::hourString, left / 3600 % 24), inUnit(Texts::minString, left / 60 % 60)),
         inUnit(Texts::secString, left % 60));
-    eventEndsIn->text = fmt::format("{} {}", Texts::resetsIn, timeLeft);
+    eventEndsIn->text = Texts::phrase(Texts::resetsIn, timeLeft);
 }
 
 void EventPregame::buildLadder() const {

@@ -48,12 +48,13 @@ TEST(NumbersInTexts, EachLanguagePutsTheNumberWhereItsWordOrderWantsIt) {
 }
 
 TEST(NumbersInTexts, TheEventsCountDownPutsEachUnitAfterItsFigure) {
-    // Japanese and Chinese write a time without blanks; Russian binds each figure to its unit.
+    // Japanese and Chinese write a time, and the words before it, without blanks; Russian binds each figure
+    // to its unit.
     const std::pair<Language, const char*> cases[] = {
         {Language::english, "Resets In 23HR 59MIN "},
         {Language::russian, "Сброс через 23\u00A0ч 59\u00A0мин "},
-        {Language::japanese, "リセットまで 23時間59分"},
-        {Language::chinese, "距离重置 23小时59分"},
+        {Language::japanese, "リセットまで23時間59分"},
+        {Language::chinese, "距离重置23小时59分"},
         {Language::korean, "초기화까지 23시간 59분 "}};
     for (const auto& [language, start] : cases) {
         GameSetup setup = seasonedPlayer(1);
