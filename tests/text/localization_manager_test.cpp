@@ -333,7 +333,7 @@ TEST_F(TextTable, JoinedTextsTakeTheMarksOfTheLanguage) {
     const std::pair<Language, std::string_view> ownRows[] = {{Language::japanese, "（あなた）"},
                                                              {Language::chinese, "（你）"},
                                                              {Language::korean, " (나)"},
-                                                             {Language::russian, " (ТЫ)"}};
+                                                             {Language::russian, " (ты)"}};
     for (const auto& [language, marker] : ownRows) {
         Texts::fill(platform::findAssetFolder(), language);
         EXPECT_EQ(Texts::bracketed(Texts::youtext), marker);
