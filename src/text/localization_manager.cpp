@@ -149,7 +149,8 @@ std::string LocalizationManager::joined(std::string_view caption, Joint joint, s
         case Joint::spacedColon: between = japanese || chinese ? "：" : written ? ": " : " : "; break;
         case Joint::unit:
             if (japanese || chinese) return fmt::format("{}（{}）", caption, figure);
-            between = " · ";
+            // Russian gives a heading its unit after a comma, as tables and charts do.
+            between = written && language == platform::Language::russian ? ", " : " · ";
             break;
     }
     return fmt::format("{}{}{}", caption, between, figure);
@@ -165,7 +166,9 @@ bool writesWithoutBlanks() {
 }  // namespace
 
 std::string LocalizationManager::bracketed(std::string_view words) {
-    return writesWithoutBlanks() ? fmt::format("（{}）", words) : fmt::format(" ({})", words);
+    if (writesWithoutBlanks()) return fmt::format("（{}）", words);
+    // Russian keeps a bracket on the line of the word it belongs to.
+    return fmt::format("{}({})", language == platform::Language::russian ? "\u00A0" : " ", words);
 }
 
 std::string LocalizationManager::phrase(std::string_view first, std::string_view second) {

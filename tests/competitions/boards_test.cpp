@@ -300,7 +300,7 @@ TEST(Boards, TheResetTimeAndTheOwnRowReadInThePlayersLanguage) {
         {platform::Language::english, "4d 12h", "ME (YOU)"},
         {platform::Language::japanese, "4日12時間", "ME（あなた）"},
         {platform::Language::chinese, "4天12小时", "ME（你）"},
-        {platform::Language::russian, "4\u00A0д 12\u00A0ч", "ME (ты)"},
+        {platform::Language::russian, "4\u00A0д 12\u00A0ч", "ME\u00A0(ты)"},
         {platform::Language::korean, "4일 12시간", "ME (나)"},
     };
     for (const auto& test : cases) {

@@ -55,6 +55,11 @@ TEST(ObjectiveText, EachScreenHasItsOwnWording) {
          {Kind::flaresHit, 4, 3},
          Wording::progress,
          "ミサイルを\u200B4発\u200Bフレアで破壊する（3/4）"},
+        // Russian binds the progress to the last word, so that it never stands alone on a line.
+        {Language::russian,
+         {Kind::flaresHit, 4, 3},
+         Wording::progress,
+         "Сбей 4\u00A0ракеты ловушками\u00A0(3/4)"},
     };
     for (const auto& test : cases) {
         LocalizationManager::fill(platform::findAssetFolder(), test.language);

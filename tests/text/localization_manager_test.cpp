@@ -315,6 +315,7 @@ TEST_F(TextTable, JoinedTextsTakeTheMarksOfTheLanguage) {
         {Language::japanese, "タイム", Joint::unit, "秒", "タイム（秒）"},
         {Language::chinese, "时间", Joint::unit, "秒", "时间（秒）"},
         {Language::english, "TIME", Joint::unit, "SECS", "TIME · SECS"},
+        {Language::russian, "Время", Joint::unit, "сек", "Время, сек"},
         {Language::russian, "Твой счёт удвоен", Joint::spacedColon, "1020", "Твой счёт удвоен: 1020"},
         {Language::korean, "점수가 2배가 되었습니다", Joint::spacedColon, "1020",
          "점수가 2배가 되었습니다: 1020"},
@@ -333,7 +334,7 @@ TEST_F(TextTable, JoinedTextsTakeTheMarksOfTheLanguage) {
     const std::pair<Language, std::string_view> ownRows[] = {{Language::japanese, "（あなた）"},
                                                              {Language::chinese, "（你）"},
                                                              {Language::korean, " (나)"},
-                                                             {Language::russian, " (ты)"}};
+                                                             {Language::russian, "\u00A0(ты)"}};
     for (const auto& [language, marker] : ownRows) {
         Texts::fill(platform::findAssetFolder(), language);
         EXPECT_EQ(Texts::bracketed(Texts::youtext), marker);
