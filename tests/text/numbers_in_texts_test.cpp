@@ -27,7 +27,7 @@ TEST(NumbersInTexts, EachLanguagePutsTheNumberWhereItsWordOrderWantsIt) {
         {Language::english, "Unlocks at Level 2", "Level 1", "Survive in air for 20 secs"},
         {Language::chinese, "在第 2 级解锁", "等级 1", "在空中坚持 20 秒"},
         {Language::japanese, "レベル2で\u200B解放", "レベル1", "空中で20秒を\u200B生存する"},
-        {Language::korean, "레벨 2에서 잠금 해제", "레벨 1", "20 초 동안 공중에서 버티기"},
+        {Language::korean, "레벨 2에서 해제", "레벨 1", "20 초 동안 공중에서 버티기"},
         {Language::russian, "С 2-го уровня", "УРОВЕНЬ 1", "Продержись в воздухе 20 Сек"},
     };
     for (const auto& test : cases) {
