@@ -1,12 +1,16 @@
-// Holds many slow connections to a server from one address while another address makes normal
-// requests, and prints how those fared: skyrend-server-slow-clients PORT [SLOW [NORMAL]]
+// Holds many hostile connections to a server while another address makes normal requests, and prints how
+// those fared: skyrend-server-slow-clients PORT KIND ADDRESSES PER_ADDRESS SECONDS
 //
-// The slow connections come from 127.0.0.1 and drip a byte of a request's head every few seconds,
-// opening a new connection a little after the server closes one. The normal requests come from 127.0.0.2,
-// which is this machine too. Nothing leaves it, and the run ends by itself.
+// KIND is what each hostile connection does:
+//   head       drips a byte of a request's head every 5 to 9 s, so that the head never ends;
+//   body       sends a whole head and then drips a byte of its body every 5 to 9 s;
+//   keepalive  sends a whole GET every 9 s on a connection that it keeps open, and reads the answers.
+// They come from ADDRESSES addresses, 127.0.1.1 onwards, PER_ADDRESS from each, and a connection that the
+// server closes is opened again a second later. For SECONDS after they have settled, 127.0.0.2 asks for the
+// front page once a second, one request at a time, and gives up on a request after 30 s. All of these
+// addresses are this machine: nothing leaves it, and the run ends by itself.
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -14,35 +18,51 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::milliseconds;
 using namespace std::chrono_literals;
 
-constexpr auto kDrip = 5s;
-constexpr auto kSettle = 5s;
-constexpr auto kBetweenNormal = 2500ms;
-constexpr auto kNormalPatience = 3s;
-constexpr int kDefaultSlow = 4100;
-constexpr int kDefaultNormal = 10;
-constexpr std::string_view kSlowHead =
-    "POST /skyrend/getdeviceid.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Drip: ";
+constexpr auto kShortestDrip = 5s;
+constexpr auto kLongestDrip = 9s;
+constexpr auto kBetweenGets = 9s;
+constexpr auto kReconnect = 1s;
+constexpr auto kSettle = 10s;
+constexpr auto kBetweenNormal = 1s;
+constexpr auto kNormalPatience = 30s;
+constexpr auto kTend = 20ms;
+constexpr int kMaxAddresses = 254;
 
-sockaddr_in loopback(const char* address, int port) {
+constexpr std::string_view kHeadStart =
+    "POST /skyrend/getdeviceid.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Drip: ";
+constexpr std::string_view kBodyStart =
+    "POST /skyrend/getdeviceid.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 1000\r\n\r\nuserid=";
+constexpr std::string_view kGet = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+enum class Kind { head, body, keepAlive };
+
+sockaddr_in loopback(const std::string& address, int port) {
     sockaddr_in socketAddress{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-    inet_pton(AF_INET, address, &socketAddress.sin_addr);
+    inet_pton(AF_INET, address.c_str(), &socketAddress.sin_addr);
     return socketAddress;
 }
 
 /// A non-blocking socket from `from` that has begun to connect to the server; -1 if none could be made.
-int connectFrom(const char* from, int port) {
+int connectFrom(const std::string& from, int port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
     if (socket < 0) return -1;
     const sockaddr_in source = loopback(from, 0);
@@ -56,85 +76,128 @@ int connectFrom(const char* from, int port) {
     return socket;
 }
 
-/// One slow connection: how much of its head it has sent, and when it sends the next byte.
-struct Slow {
+/// One hostile connection: what it still has to send of its current message, and when it sends more.
+struct Hostile {
+    std::string from;
     int socket = -1;
-    std::size_t sent = 0;
+    std::string_view pending;
+    bool started = false;
     Clock::time_point next;
 };
 
-class SlowClient {
+class Attack {
 public:
-    SlowClient(int port, int count) : port_(port), connections_(static_cast<std::size_t>(count)) {
-        for (Slow& slow : connections_) slow.socket = connectFrom("127.0.0.1", port_);
+    Attack(int port, Kind kind, int addresses, int perAddress) : port_(port), kind_(kind) {
+        for (int address = 1; address <= addresses; ++address) {
+            for (int i = 0; i < perAddress; ++i)
+                hostiles_.push_back({.from = fmt::format("127.0.1.{}", address)});
+        }
     }
-    ~SlowClient() {
-        for (const Slow& slow : connections_) close(slow.socket);
+    ~Attack() {
+        for (const Hostile& hostile : hostiles_) close(hostile.socket);
     }
-    SlowClient(const SlowClient&) = delete;
-    SlowClient& operator=(const SlowClient&) = delete;
+    Attack(const Attack&) = delete;
+    Attack& operator=(const Attack&) = delete;
 
-    /// Drips where it is due, and opens a new connection for each that the server has closed.
+    /// Reads what has come, sends what is due and opens again what the server has closed.
     void tend() {
-        std::vector<pollfd> entries;
-        entries.reserve(connections_.size());
-        for (const Slow& slow : connections_) entries.push_back({.fd = slow.socket, .events = POLLIN});
-        poll(entries.data(), entries.size(), 0);
+        entries_.clear();
+        for (const Hostile& hostile : hostiles_) entries_.push_back({.fd = hostile.socket, .events = POLLIN});
+        poll(entries_.data(), entries_.size(), 0);
         const Clock::time_point now = Clock::now();
-        for (std::size_t index = 0; index < connections_.size(); ++index) {
-            Slow& slow = connections_[index];
-            char byte = 0;
-            if (slow.socket >= 0 && entries[index].revents != 0 &&
-                recv(slow.socket, &byte, 1, MSG_DONTWAIT) <= 0) {
-                ++closedByServer_;
-                close(slow.socket);
-                slow = {.socket = -1, .next = now + kDrip};
+        for (std::size_t index = 0; index < hostiles_.size(); ++index) {
+            Hostile& hostile = hostiles_[index];
+            if (hostile.socket >= 0 && entries_[index].revents != 0 && !drain(hostile.socket)) {
+                lose(hostile, now);
             }
-            if (now < slow.next) continue;
-            if (slow.socket < 0) slow.socket = connectFrom("127.0.0.1", port_);
-            if (slow.socket < 0) continue;
-            // The head never ends: after its first line it is one long header.
-            const std::string_view bytes = slow.sent == 0 ? kSlowHead : "x";
-            if (send(slow.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes)) {
-                slow.sent += bytes.size();
-                slow.next = now + kDrip;
+            if (now < hostile.next) continue;
+            if (hostile.socket < 0) {
+                hostile.socket = connectFrom(hostile.from, port_);
+                hostile.started = false;
+                hostile.pending = {};
+                if (hostile.socket < 0) continue;
             }
+            if (hostile.pending.empty()) hostile.pending = nextMessage(hostile);
+            const ssize_t sent =
+                send(hostile.socket, hostile.pending.data(), hostile.pending.size(), MSG_NOSIGNAL);
+            if (sent < 0 && (errno == EAGAIN || errno == ENOTCONN)) continue;  // not connected yet
+            if (sent < 0) {
+                lose(hostile, now);
+                continue;
+            }
+            hostile.pending.remove_prefix(static_cast<std::size_t>(sent));
+            if (hostile.pending.empty()) hostile.next = now + pause();
         }
     }
     int closedByServer() const { return closedByServer_; }
 
 private:
+    std::string_view nextMessage(Hostile& hostile) {
+        const bool first = !std::exchange(hostile.started, true);
+        switch (kind_) {
+            case Kind::head: return first ? kHeadStart : "x";
+            case Kind::body: return first ? kBodyStart : "x";
+            case Kind::keepAlive: return kGet;
+        }
+        return {};
+    }
+    Clock::duration pause() {
+        if (kind_ == Kind::keepAlive) return kBetweenGets;
+        std::uniform_int_distribution<Clock::rep> drip(Clock::duration(kShortestDrip).count(),
+                                                       Clock::duration(kLongestDrip).count());
+        return Clock::duration(drip(random_));
+    }
+    /// Reads and drops what the server sent; false once it has closed the connection.
+    static bool drain(int socket) {
+        char bytes[4096];
+        for (;;) {
+            const ssize_t length = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (length > 0) continue;
+            return length < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        }
+    }
+    void lose(Hostile& hostile, Clock::time_point now) {
+        ++closedByServer_;
+        close(hostile.socket);
+        hostile.socket = -1;
+        hostile.next = now + kReconnect;
+    }
+
     int port_;
-    std::vector<Slow> connections_;
+    Kind kind_;
+    std::vector<Hostile> hostiles_;
+    std::vector<pollfd> entries_;
+    std::minstd_rand random_{7};
     int closedByServer_ = 0;
 };
 
-/// Asks for the server's front page from 127.0.0.2 and waits for its answer, while the slow client goes on.
-bool normalRequest(int port, SlowClient& slow, std::chrono::milliseconds& took) {
+/// Asks for the server's front page from 127.0.0.2; gives how long the whole answer took, or nothing.
+std::optional<Milliseconds> normalRequest(int port) {
     const Clock::time_point start = Clock::now();
     const int socket = connectFrom("127.0.0.2", port);
-    if (socket < 0) return false;
+    if (socket < 0) return std::nullopt;
     const std::string_view request = "GET / HTTP/1.0\r\n\r\n";
     bool sent = false;
+    bool ended = false;
     std::string reply;
-    while (Clock::now() - start < kNormalPatience) {
+    while (!ended && Clock::now() - start < kNormalPatience) {
         pollfd entry{.fd = socket, .events = static_cast<short>(sent ? POLLIN : POLLOUT)};
-        if (poll(&entry, 1, 20) == 1) {
-            if (!sent) {
-                sent = send(socket, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request);
-                if (!sent) break;
-            } else {
-                char bytes[512];
-                const ssize_t length = recv(socket, bytes, sizeof bytes, 0);
-                if (length <= 0) break;
-                reply.append(bytes, static_cast<std::size_t>(length));
-            }
+        if (poll(&entry, 1, 100) != 1) continue;
+        if (!sent) {
+            sent = send(socket, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request);
+            if (!sent) break;
+            continue;
         }
-        slow.tend();
+        char bytes[512];
+        const ssize_t length = recv(socket, bytes, sizeof bytes, 0);
+        if (length > 0) reply.append(bytes, static_cast<std::size_t>(length));
+        ended = length <= 0;
     }
     close(socket);
-    took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-    return reply.starts_with("HTTP/1.0 200") || reply.starts_with("HTTP/1.1 200");
+    const bool answered =
+        ended && reply.starts_with("HTTP/1.") && reply.find(" 200 ") == 8 && reply.ends_with("Skyrend");
+    if (!answered) return std::nullopt;
+    return std::chrono::duration_cast<Milliseconds>(Clock::now() - start);
 }
 
 void allowManyFiles() {
@@ -144,38 +207,59 @@ void allowManyFiles() {
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
+std::optional<Kind> kindNamed(std::string_view name) {
+    if (name == "head") return Kind::head;
+    if (name == "body") return Kind::body;
+    if (name == "keepalive") return Kind::keepAlive;
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 4) {
-        fmt::print(stderr, "usage: skyrend-server-slow-clients PORT [SLOW [NORMAL]]\n");
+    const std::optional<Kind> kind = argc == 6 ? kindNamed(argv[2]) : std::nullopt;
+    const int addresses = argc == 6 ? std::atoi(argv[3]) : 0;
+    if (!kind || addresses < 1 || addresses > kMaxAddresses) {
+        fmt::print(
+            stderr,
+            "usage: skyrend-server-slow-clients PORT head|body|keepalive ADDRESSES PER_ADDRESS SECONDS\n");
         return EXIT_FAILURE;
     }
     const int port = std::atoi(argv[1]);
-    const int slowCount = argc > 2 ? std::atoi(argv[2]) : kDefaultSlow;
-    const int normalCount = argc > 3 ? std::atoi(argv[3]) : kDefaultNormal;
+    const int perAddress = std::atoi(argv[4]);
+    const auto seconds = std::chrono::seconds(std::atoi(argv[5]));
     allowManyFiles();
 
-    SlowClient slow(port, slowCount);
-    for (const Clock::time_point settled = Clock::now() + kSettle; Clock::now() < settled;) {
-        slow.tend();
-        std::this_thread::sleep_for(50ms);
-    }
-    int succeeded = 0;
-    std::chrono::milliseconds slowest{0};
-    for (int request = 0; request < normalCount; ++request) {
-        std::chrono::milliseconds took{0};
-        const bool ok = normalRequest(port, slow, took);
-        succeeded += ok ? 1 : 0;
-        slowest = std::max(slowest, took);
-        fmt::print("normal request {:2}: {} after {} ms\n", request + 1, ok ? "answered" : "FAILED",
-                   took.count());
-        for (const Clock::time_point next = Clock::now() + kBetweenNormal; Clock::now() < next;) {
-            slow.tend();
-            std::this_thread::sleep_for(50ms);
+    Attack attack(port, *kind, addresses, perAddress);
+    std::atomic<bool> done = false;
+    std::vector<std::optional<Milliseconds>> results;
+    std::jthread normal([&] {
+        std::this_thread::sleep_for(kSettle);
+        const Clock::time_point end = Clock::now() + seconds;
+        for (Clock::time_point next = Clock::now(); next < end; next += kBetweenNormal) {
+            std::this_thread::sleep_until(next);
+            results.push_back(normalRequest(port));
+            next = std::max(next, Clock::now() - kBetweenNormal);
         }
+        done = true;
+    });
+    while (!done) {
+        attack.tend();
+        std::this_thread::sleep_for(kTend);
     }
-    fmt::print("figures {} {} {} {}\n", succeeded, normalCount - succeeded, slowest.count(),
-               slow.closedByServer());
+    normal.join();
+
+    std::vector<Milliseconds> times;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (results[i]) times.push_back(*results[i]);
+        fmt::print(
+            "normal request {:3}: {}\n", i + 1,
+            results[i] ? fmt::format("answered after {} ms", results[i]->count()) : std::string("FAILED"));
+    }
+    std::sort(times.begin(), times.end());
+    const auto slowest = times.empty() ? Milliseconds(0) : times.back();
+    const auto median = times.empty() ? Milliseconds(0) : times[times.size() / 2];
+    fmt::print("figures {} {} {} {} {}\n", times.size(), results.size() - times.size(), slowest.count(),
+               median.count(), attack.closedByServer());
     return EXIT_SUCCESS;
 }

@@ -28,7 +28,8 @@ void tourMainMenu(Tour& tour) {
     game.waitFor("MainMenu/christmasNews");
     tour.shoot("menu-christmas-news");
 
-    // A damaged store is kept aside, and one in a folder that cannot be written to is never saved.
+    // A damaged store is kept aside, one in a folder that cannot be written to is never saved, and one that
+    // cannot be read is left alone.
     static const ScratchFolder folder;
     std::filesystem::remove_all(folder / "data");
     folder.write("data/preferences.db", std::string(300, '?'));
@@ -36,6 +37,9 @@ void tourMainMenu(Tour& tour) {
     tour.shoot("menu-store-damaged");
     tour.start({.dataFolder = folder / "nowhere" / "data"}).waitFor("MainMenu/storeNotice");
     tour.shoot("menu-store-unsaved");
+    std::filesystem::create_directories(folder / "unread" / "preferences.db");
+    tour.start({.dataFolder = folder / "unread"}).waitFor("MainMenu/storeNotice");
+    tour.shoot("menu-store-unreadable");
 }
 
 }  // namespace skyrend::lab

@@ -51,6 +51,8 @@ void walkPauseAndOffers(Tour& tour) {
     tour.shoot("continue-second");
     game.tap("ContinueOffer/pay");
     crashToOffer(game);
+    game.wait(2);
+    tour.shoot("continue-third");
     game.tap("ContinueOffer/pay");
     tour.shoot("continue-no-coins");
 }

@@ -143,11 +143,10 @@ void BoardClient::report(BoardReply reply) {
 Claim BoardClient::pay(const BoardRow& award) {
     const int coins = std::max(award.winnings, 0);
     // An award with no id cannot be told from another: it is paid each time the service says so.
-    if (award.awardId.empty() || paid_.insert(award.awardId).second) {
-        ScoreHandler::instance->increaseSpecialPoints(coins);
-        if (competition_ == Competition::tournament) ++savedState().tournamentEntries;
-        SaveManager::Instance->UpdateState();
-    }
+    if (!award.awardId.empty() && !paid_.insert(award.awardId).second) return {true, {}};
+    ScoreHandler::instance->increaseSpecialPoints(coins);
+    if (competition_ == Competition::tournament) ++savedState().tournamentEntries;
+    SaveManager::Instance->UpdateState();
     return {true, counted(Texts::coinsRewardedString, coins)};
 }
 

@@ -45,7 +45,7 @@ void BoardPanel::showRanking(const BoardRows& rows) const {
 
     showOnly(*rankingGo);
     noticeGo->setActive(false);
-    resetText->text = rows.back().resets;
+    resetText->text = Texts::inOwnUnits(rows.back().resets);
     showOwnRow(rows);
     scrollRect->clearRows();
     for (std::size_t i = 0; i < rows.size(); ++i) {

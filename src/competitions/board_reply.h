@@ -39,8 +39,8 @@ struct BoardReply {
 
 /// How the claim of an award ended.
 struct Claim {
-    bool paid = false;
-    std::string message;  ///< the coins rewarded, or what went wrong
+    bool paid = false;    ///< the service said so
+    std::string message;  ///< the coins credited, or what went wrong; empty for an award paid before
 };
 
 }  // namespace skyrend

@@ -15,7 +15,10 @@ void ChristmasBoardHost::OnClickClaimReward() {
 }
 
 void ChristmasBoardHost::showClaim(const Claim& claim) const {
-    if (claim.paid) return rewardPopup->show(claim.message);
+    if (claim.paid) {
+        if (!claim.message.empty()) rewardPopup->show(claim.message);
+        return;
+    }
     popupInfoText->text = claim.message;
     popupPanel->setActive(true);
 }

@@ -48,7 +48,7 @@ void CompetitionScreen::OnClickClaimReward() {
 void CompetitionScreen::finishClaim(const Claim& claim) const {
     if (!isLive()) return;
     if (claim.paid) {
-        rewardPopup->show(claim.message);
+        if (!claim.message.empty()) rewardPopup->show(claim.message);
     } else {
         showPopup(LocalizationManager::error, claim.message, "art/error");
     }

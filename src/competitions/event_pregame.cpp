@@ -88,9 +88,10 @@ void EventPregame::showCountDown() const {
     const auto inUnit = [](const std::string& unit, int amount) {
         return fillIn(unit, {fmt::format("{:02}", amount)});
     };
-    eventEndsIn->text =
-        fmt::format("{} {} {} {}", Texts::resetsIn, inUnit(Texts::hourString, left / 3600 % 24),
-                    inUnit(Texts::minString, left / 60 % 60), inUnit(Texts::secString, left % 60));
+    const std::string timeLeft = Texts::phrase(
+        Texts::phrase(inUnit(Texts::hourString, left / 3600 % 24), inUnit(Texts::minString, left / 60 % 60)),
+        inUnit(Texts::secString, left % 60));
+    eventEndsIn->text = fmt::format("{} {}", Texts::resetsIn, timeLeft);
 }
 
 void EventPregame::buildLadder() const {

@@ -26,7 +26,7 @@ void PlayerData::SetData(const BoardRow& row) const {
 }
 
 void PlayerData::markAsOwn() const {
-    idText->text += " (" + LocalizationManager::youtext + ")";
+    idText->text += LocalizationManager::bracketed(LocalizationManager::youtext);
 }
 
 void PlayerData::showStanding(const BoardRow& row) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/scene.h"
 #include "engine/core/scheduler.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/pointer_router.h"
 #include "platform/http.h"
 #include "platform/input.h"
+#include "platform/memory.h"
 
 namespace skyrend {
 namespace {
@@ -63,6 +65,7 @@ void Engine::frame(float realSeconds, bool draw) {
     scheduler_->resumeAtEndOfFrame();
     scene_->sweep();
     services_.preferences.commit();
+    if (std::exchange(returnsMemory_, false)) platform::returnFreeMemory();
 }
 
 platform::Bitmap Engine::screenshot() {

@@ -42,6 +42,9 @@ public:
     /// Replaces the world and the interface at the start of the next frame.
     void loadScene(SceneBuilder build);
     void quit() { quitRequested_ = true; }
+    /// Gives the heap's free memory back to the system at the end of this frame, once what was destroyed
+    /// in it is freed: after a change of screen, when much has gone at once.
+    void returnFreeMemoryAfterFrame() { returnsMemory_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
     /// The root of what the camera sees, drawn by layer.
@@ -91,6 +94,7 @@ private:
     Random decorRandom_;
     float physicsBacklog_ = 0;
     bool quitRequested_ = false;
+    bool returnsMemory_ = false;
     SceneBuilder nextScene_;
 
     // Routines refer to components, and components to bodies and textures: so they go in this order's

@@ -3,6 +3,7 @@
 #include "competitions/christmas_game_over_gui.h"
 #include "competitions/christmas_in_game_gui.h"
 #include "competitions/christmas_pre_game_gui.h"
+#include "engine/engine.h"
 #include "flow/game_manager.h"
 #include "flow/game_mode.h"
 #include "menus/game_over_gui.h"
@@ -37,6 +38,7 @@ void GUIManager::ShowPreGameGUI() {
     GameManager& game = *GameManager::instance;
     game.leaveRun();
     game.ResetGame(true, true);
+    engine().returnFreeMemoryAfterFrame();  // as the field of a run left behind is cleared
     if (!isChristmas()) return preRunScreen().setActive(true);
 
     game.gameState = GameState::pregame;
@@ -72,10 +74,12 @@ void GUIManager::ShowInGameGUI() {
     displayOfMode().setEnabled(true);
 }
 
+// A run's field and display go when it ends, and leave the heap holding much that nothing needs now.
 void GUIManager::hideDisplays() {
     inGameGUIC->setActive(false);
     inGameGUI->setActive(false);
     christmasInGameGUI->setActive(false);
+    engine().returnFreeMemoryAfterFrame();
 }
 
 void GUIManager::ShowGameOverGUI() {

@@ -16,6 +16,13 @@ namespace {
 constexpr float kBonusSeconds = 2;  // and one more to fade
 constexpr float kXmasPopupDelay = 0.2F;
 
+/// A long path breaks between its folder and its file, not anywhere.
+std::string breakBeforeFile(std::string place) {
+    const std::size_t file = place.rfind('/') + 1;  // 0 without a folder
+    if (file > 0) place = place.substr(0, file) + "\n" + place.substr(file);
+    return place;
+}
+
 }  // namespace
 
 void MainMenuGUI::ShowVipBonusCoins() {
@@ -47,15 +54,19 @@ void MainMenuGUI::tellOfTheStore() {
     if (storePopup->isActive()) return;
     if (!toldOfDamage_) {
         toldOfDamage_ = true;
-        if (std::string place = SaveManager::Instance->damagedProgressKeptAt(); !place.empty()) {
-            // A long path breaks between its folder and its file, not anywhere.
-            const std::size_t file = place.rfind('/') + 1;  // 0 without a folder
-            if (file > 0) place = place.substr(0, file) + "\n" + place.substr(file);
+        if (const std::string place = SaveManager::Instance->damagedProgressKeptAt(); !place.empty()) {
             storePopupTitleText->text = Texts::storeDamagedTitle;
-            storePopupBodyText->text = Texts::storeDamagedBody + "\n" + place;
+            storePopupBodyText->text = Texts::storeDamagedBody + "\n" + breakBeforeFile(place);
             storePopup->setActive(true);
             return;
         }
+    }
+    if (const std::string place = engine().preferences().leftUnread(); !toldOfSaving_ && !place.empty()) {
+        toldOfSaving_ = true;  // this notice says already that nothing will be saved
+        storePopupTitleText->text = Texts::storeUnreadableTitle;
+        storePopupBodyText->text = Texts::storeUnreadableBody + "\n" + breakBeforeFile(place);
+        storePopup->setActive(true);
+        return;
     }
     if (!toldOfSaving_ && engine().preferences().cannotSave()) {
         toldOfSaving_ = true;

@@ -18,6 +18,9 @@ public:
     int probeAgain();
     /// Whether a probe started after the one of that number found no network.
     bool lostSince(int probe) const { return !isConnected && lostIn_ > probe; }
+    /// Whether the newest probe has ended, and found no network. One still waiting for its page proves
+    /// nothing, whatever an older one found.
+    bool foundNoNetwork() const { return lostIn_ == probesBegun_ && lostIn_ > 0; }
 
 private:
     void onCreate() override { instance = this; }

@@ -79,7 +79,7 @@ void MatchLobby::OnPlayButtonClick() {
 }
 
 void MatchLobby::CheckConnection() {
-    if (!CheckNetConn::instance->isConnected) {
+    if (CheckNetConn::instance->foundNoNetwork()) {
         CheckNetConn::instance->probeAgain();  // so that "try again" can succeed
         return showMessage(Texts::noInternetString, Texts::noNetPopupInfoString);
     }

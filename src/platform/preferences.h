@@ -27,6 +27,8 @@ public:
     // What the player is told of, as play goes on regardless.
     /// Where a store that was found damaged has been kept; empty if none was.
     virtual std::string keptAside() const { return {}; }
+    /// Where a store that could not be read was found and left as it was, never to be written; empty if none.
+    virtual std::string leftUnread() const { return {}; }
     /// Whether the changes of the last commit, or of some before it, are not on the disk yet.
     virtual bool cannotSave() const { return false; }
 };

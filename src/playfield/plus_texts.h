@@ -8,6 +8,9 @@ namespace skyrend {
 /// The points just won; survival shows none.
 class Plus10Text : public FloatingText {
 public:
+    /// The word after the number, if the display has one.
+    Handle<Label> scoreText;
+
     void Show(const std::string& value);
 };
 

@@ -62,7 +62,11 @@ void OneMoreChanceGUI::showCoins() const {
 }
 
 void OneMoreChanceGUI::showPanel(std::size_t offer) const {
-    for (std::size_t i = 0; i < panels.size(); ++i) panels[i]->setActive(i == offer);
+    const float y = isChristmas() ? christmasPanelY : panelY;
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        panels[i]->position.y = y;
+        panels[i]->setActive(i == offer);
+    }
 }
 
 void OneMoreChanceGUI::ShowFirstDeathPanel() const {

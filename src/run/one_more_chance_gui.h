@@ -22,6 +22,9 @@ public:
     static constexpr std::array kPrices{50, 100, 200};
 
     std::array<Handle<Object>, kPrices.size()> panels;
+    /// How far above the middle the panels stand: clear of the joystick in a run that it may steer, and
+    /// clear of the counters that the Christmas run keeps over the offer.
+    float panelY = 0, christmasPanelY = 0;
     std::array<Handle<Button>, kPrices.size()> declineButtons;  ///< one on each panel
     Handle<Object> noCoinsPopup;
 

@@ -18,7 +18,8 @@ std::string_view takeUntil(std::string_view& rest, char separator) {
     return taken;
 }
 
-std::string unescape(std::string_view text) {
+/// Sets `broken` where a '%' starts no escape of two hexadecimal digits, and keeps such a '%' as it is.
+std::string unescape(std::string_view text, bool& broken) {
     std::string plain;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char* digits = text.data() + i + 1;
@@ -28,6 +29,7 @@ std::string unescape(std::string_view text) {
             plain += static_cast<char>(byte);
             i += 2;
         } else {
+            broken = broken || text[i] == '%';
             plain += text[i] == '+' ? ' ' : text[i];
         }
     }
@@ -57,12 +59,15 @@ std::optional<char32_t> takeCharacter(std::string_view& rest) {
 
 Form Form::decode(std::string_view body) {
     Fields fields;
+    bool broken = false;
     while (!body.empty()) {
         std::string_view field = takeUntil(body, '&');
         const std::string_view name = takeUntil(field, '=');
-        if (!name.empty()) fields.emplace_back(unescape(name), unescape(field));
+        if (!name.empty()) fields.emplace_back(unescape(name, broken), unescape(field, broken));
     }
-    return Form(std::move(fields));
+    Form form(std::move(fields));
+    form.wellEncoded_ = !broken;
+    return form;
 }
 
 bool Form::holdsOnlyPlainText() const {

@@ -23,9 +23,11 @@ public:
 
     explicit Form(Fields fields) : fields_(std::move(fields)) {}
 
-    /// Reads a URL-encoded body. A '%' that starts no escape stands for itself.
+    /// Reads a URL-encoded body. A '%' that starts no escape stands for itself, and makes the form
+    /// not well encoded.
     static Form decode(std::string_view body);
 
+    bool isWellEncoded() const { return wellEncoded_; }
     bool holdsOnlyPlainText() const;
     bool has(std::string_view name) const { return find(name) != nullptr; }
     /// A short text such as a name or an id; empty when the field is missing.
@@ -37,6 +39,7 @@ private:
     const std::string* find(std::string_view name) const;
 
     Fields fields_;
+    bool wellEncoded_ = true;
 };
 
 /// Whether a text is UTF-8 without control characters, and of a sane length.

@@ -15,6 +15,12 @@ struct Player {
     std::string publicName() const;
 };
 
+/// A name without the characters that reorder or hide text: controls, the bidirectional marks, embeddings,
+/// overrides and isolates, zero-width characters, byte-order marks and other invisible formatting. A
+/// zero-width joiner stays where it joins two pictographs, as in the emoji of a family, and tag characters
+/// stay where they spell the region of a flag. Bytes that are not UTF-8 are kept, for the form's check.
+std::string shownName(std::string_view name);
+
 /// "ID12345678" becomes "ID******78"; a short id is hidden whole.
 std::string maskedId(std::string_view id);
 

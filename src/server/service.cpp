@@ -32,14 +32,14 @@ int planeOf(const Form& form) {
 
 /// Refuses nonsense also in the fields that a script has no use for.
 void checkCommonFields(const Form& form) {
+    if (!form.isWellEncoded()) throw BadField("broken escape");
     if (!form.holdsOnlyPlainText()) throw BadField("not plain text");
     if (form.has("planeid")) planeOf(form);
     if (form.has("betamount")) form.number("betamount", 0, kMaxBet);
 }
 
 Player senderOf(const Form& form, std::string_view country) {
-    Player player{std::string(form.text("userid")), std::string(form.text("playername")),
-                  countryCode(country)};
+    Player player{std::string(form.text("userid")), shownName(form.text("playername")), countryCode(country)};
     if (player.name.empty()) player.name = player.id;
     return player;
 }

@@ -33,10 +33,9 @@ void showTimeLeft(double seconds, Label& digits, Label& words) {
     const auto inUnit = [](const std::string& unit, int amount) {
         return fillIn(unit, {fmt::format("{:02}", amount)});
     };
-    words.text.clear();
-    if (hours > 0) words.text += inUnit(Texts::hourString, hours) + " ";
-    if (hours > 0 || minutes > 0) words.text += inUnit(Texts::minString, minutes) + " ";
-    words.text += inUnit(Texts::secString, left % 60);
+    words.text = inUnit(Texts::secString, left % 60);
+    if (hours > 0 || minutes > 0) words.text = Texts::phrase(inUnit(Texts::minString, minutes), words.text);
+    if (hours > 0) words.text = Texts::phrase(inUnit(Texts::hourString, hours), words.text);
 }
 
 void watchVideoFor(RewardAdOption offer) {

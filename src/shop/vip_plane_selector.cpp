@@ -36,8 +36,8 @@ void VIPPlaneSelector::Percentage(int index) const {
     planeNameText->text = plane.name();
     stats->show(plane.properties());
     if (std::cmp_greater_equal(index, kSpecialities.size())) return;
-    planeSpecialityText->text = *kSpecialities.at(index);
-    std::ranges::replace(planeSpecialityText->text, '\n', ' ');  // the page has one line for it
+    planeSpecialityText->text =
+        LocalizationManager::onOneLine(*kSpecialities.at(index));  // the page has one line for it
 }
 
 }  // namespace skyrend

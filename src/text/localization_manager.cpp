@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/data/data_file.h"
 #include "platform/log.h"
@@ -144,8 +146,11 @@ std::string LocalizationManager::joined(std::string_view caption, Joint joint, s
     std::string_view between;
     switch (joint) {
         case Joint::colon: between = japanese || chinese ? "：" : ": "; break;
-        case Joint::spacedColon: between = japanese || chinese ? "：" : " : "; break;
-        case Joint::dot: between = japanese ? "・" : chinese ? "·" : " · "; break;
+        case Joint::spacedColon: between = japanese || chinese ? "：" : written ? ": " : " : "; break;
+        case Joint::unit:
+            if (japanese || chinese) return fmt::format("{}（{}）", caption, figure);
+            between = " · ";
+            break;
     }
     return fmt::format("{}{}{}", caption, between, figure);
 }
@@ -165,6 +170,57 @@ std::string LocalizationManager::bracketed(std::string_view words) {
 
 std::string LocalizationManager::phrase(std::string_view first, std::string_view second) {
     return fmt::format("{}{}{}", first, writesWithoutBlanks() ? "" : " ", second);
+}
+
+std::string LocalizationManager::onOneLine(std::string_view text) {
+    const std::string_view between = writesWithoutBlanks() ? "\u200B" : " ";
+    std::string line;
+    for (const char c : text) {
+        if (c == '\n') {
+            line += between;
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
+
+namespace {
+
+/// The figure and the unit of each part of a time left written as "4d 12h 5m": days, hours and minutes
+/// in this order, each at most once, one blank between them; a figure loses the zeros that pad it.
+/// Empty for a text of any other form.
+std::vector<std::pair<std::string_view, char>> partsOfTimeLeft(std::string_view text) {
+    constexpr std::string_view kUnits = "dhm";
+    std::vector<std::pair<std::string_view, char>> parts;
+    std::size_t nextUnit = 0;
+    while (true) {
+        const std::size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+        if (digits == 0 || digits == text.size()) return {};
+        const std::size_t unit = kUnits.find(text[digits], nextUnit);
+        if (unit == std::string_view::npos) return {};
+        const std::size_t padding = std::min(text.find_first_not_of('0'), digits - 1);
+        parts.emplace_back(text.substr(padding, digits - padding), kUnits[unit]);
+        nextUnit = unit + 1;
+        text.remove_prefix(digits + 1);
+        if (text.empty()) return parts;
+        if (text.front() != ' ') return {};
+        text.remove_prefix(1);
+    }
+}
+
+}  // namespace
+
+std::string LocalizationManager::inOwnUnits(std::string_view timeLeft) {
+    const auto parts = partsOfTimeLeft(timeLeft);
+    if (parts.empty() || language == platform::Language::english) return std::string(timeLeft);
+    std::string written;
+    for (const auto& [figure, unit] : parts) {
+        const std::string& units = unit == 'd' ? dayUnitString : unit == 'h' ? hourString : minString;
+        const std::string part = fillIn(units, {figure});
+        written = written.empty() ? part : phrase(written, part);
+    }
+    return written;
 }
 
 }  // namespace skyrend

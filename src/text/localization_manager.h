@@ -32,16 +32,23 @@ public:
     /// The name of the title picture in the table's language.
     static std::string titlePicture(bool dark);
 
-    /// How a caption meets what follows it: a colon, spaced as in English (" : " or ": "), or a dot
-    /// between a name and its unit.
-    enum class Joint { colon, spacedColon, dot };
-    /// A caption and its figure joined as the table's language writes them: "Bet: 50" in English,
-    /// "ベット：50" in Japanese and Chinese, whose colons and dots are full width and unspaced.
+    /// How a caption meets what follows it: a colon, spaced as in English (" : " or ": "), or a name and
+    /// its unit.
+    enum class Joint { colon, spacedColon, unit };
+    /// A caption and its figure joined as the table's language writes them: "Bet: 50" and "TIME · SECS" in
+    /// English, "ベット：50" and "タイム（秒）" in Japanese and Chinese, whose marks are full width and
+    /// unspaced. Only English puts a blank before a colon.
     static std::string joined(std::string_view caption, Joint joint, std::string_view figure);
     /// Words that follow a text in brackets, " (12 secs)", or "（12秒）" in Japanese and Chinese.
     static std::string bracketed(std::string_view words);
     /// Two phrases as one, with the blank between them that the language puts there.
     static std::string phrase(std::string_view first, std::string_view second);
+    /// A text of several lines on one: a line break becomes a blank, or in Japanese and Chinese a phrase
+    /// mark, so that the line may still end there.
+    static std::string onOneLine(std::string_view text);
+    /// A time left as the service writes it, such as "4d 12h" or "3h 5m", in the table's units: "4日12時間",
+    /// "4 д 12 ч". A text of any other form stays as it came, and so does any in English.
+    static std::string inOwnUnits(std::string_view timeLeft);
 };
 
 /// A text with its places filled: "{0}" takes the first value, "{1}" the second, wherever the language

@@ -115,9 +115,9 @@ TEST(Tournament, AnAwardNamesItsBoardInOneSentenceOfThePlayersLanguage) {
          {"You Won an Award in the Global Ranking", "You Won an Award in the Country Ranking"},
          {"2000 COINS REWARDED", "500 COINS REWARDED"}},
         {Language::russian,
-         "1-Е МЕСТО",
-         {"Награда за место в мировом рейтинге", "Награда за место в рейтинге страны"},
-         {"ПОЛУЧЕНО 2000 МОНЕТ", "ПОЛУЧЕНО 500 МОНЕТ"}},
+         "1-Е\u00A0МЕСТО",
+         {"Награда за\u00A0место в\u00A0мировом рейтинге", "Награда за\u00A0место в\u00A0рейтинге страны"},
+         {"ПОЛУЧЕНО 2000\u00A0МОНЕТ", "ПОЛУЧЕНО 500\u00A0МОНЕТ"}},
         {Language::japanese,
          "1位",
          {"世界\u200Bランキングで\u200B入賞\u200Bおめでとう！",
@@ -291,6 +291,31 @@ TEST(Boards, EveryReplyWithoutRowsEndsInAMessage) {
     }
 }
 
+TEST(Boards, TheResetTimeAndTheOwnRowReadInThePlayersLanguage) {
+    const struct {
+        platform::Language language;
+        const char* resets;
+        const char* ownRow;
+    } cases[] = {
+        {platform::Language::english, "4d 12h", "ME (YOU)"},
+        {platform::Language::japanese, "4日12時間", "ME（あなた）"},
+        {platform::Language::chinese, "4天12小时", "ME（你）"},
+        {platform::Language::russian, "4\u00A0д 12\u00A0ч", "ME (ТЫ)"},
+        {platform::Language::korean, "4일 12시간", "ME (나)"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(platform::languageCode(test.language));
+        GameSetup setup = seasonedPlayer(1);
+        setup.language = test.language;
+        GameDriver game{setup};
+        game.http().answers[kTournament.boardScript] = {
+            R"([{"tournamenttype": "global", "rank": 1, "name": "ME", "player": "yes", "resets": "4d 12h"}])"};
+        openBoard(game, kTournament);
+        EXPECT_EQ(game.text("resets"), test.resets);
+        EXPECT_EQ(game.text("ownRow/name"), test.ownRow);
+    }
+}
+
 TEST(Boards, ARowShowsItsPrizeOrElseItsCountryAndTrustsNoPlane) {
     GameDriver game{seasonedPlayer(1)};
     game.http().answers[kTournament.boardScript] = {R"([
@@ -417,18 +442,27 @@ TEST(Boards, AClaimWhoseAnswerWasLostIsOfferedAgainAndPaidOnce) {
     }
 }
 
-TEST(Boards, AnAwardThatIsAnsweredTwiceIsPaidOnce) {
-    GameDriver game{seasonedPlayer(1)};
-    game.http().answers = {{kEvents.boardScript, {R"([{"award": "yes", "winnings": 500, "eventid": "7"}])"}},
-                           {kEvents.claimScript, {"done"}}};
-    openBoard(game, kEvents);
-    const int coins = game.coins();
-    for (int claim = 0; claim < 2; ++claim) {
+TEST(Boards, AnAwardThatIsAnsweredTwiceIsPaidAndAnnouncedOnce) {
+    for (const BoardNames* board : kBoards) {
+        SCOPED_TRACE(board->screen);
+        GameDriver game{seasonedPlayer(1)};
+        const char* idKey = board == &kEvents ? "eventid" : "tournamentid";
+        game.http().answers = {
+            {board->boardScript, {fmt::format(R"([{{"award": "yes", "winnings": 500, "{}": "7"}}])", idKey)}},
+            {board->claimScript, {"done"}}};
+        openBoard(game, *board);
+        const int coins = game.coins();
         tapWhenReady(game, "claim");
         game.waitFor("rewardPopup");
-        game.wait(1);
+        EXPECT_EQ(game.text("rewardPopup"), "500 COINS REWARDED");
+        game.wait(4);
+
+        tapWhenReady(game, "claim");
+        EXPECT_FALSE(game.waitUntil([&] { return game.isShown("rewardPopup"); }, 2));
+        EXPECT_FALSE(game.showsText(Texts::errorContactingServer));
+        EXPECT_EQ(game.coins(), coins + 500);
+        EXPECT_EQ(game.http().postsTo(board->claimScript).size(), 2);
     }
-    EXPECT_EQ(game.coins(), coins + 500);
 }
 
 TEST(Boards, NegativeWinningsTakeNothing) {

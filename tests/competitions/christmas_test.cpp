@@ -7,6 +7,7 @@
 #include "flow/preference_keys.h"
 #include "flow/save_manager.h"
 #include "lab/pilot/competitions.h"
+#include "lab/pilot/endings.h"
 #include "lab/pilot/staging.h"
 #include "lab/pilot/take_off.h"
 #include "playfield/follow_icons.h"
@@ -154,6 +155,19 @@ TEST(Christmas, TheGunsAndTheShieldOfTheirPlanesScoreTwentyFive) {
     game.frame();
     game.meetBat(0);
     EXPECT_EQ(game.score(), "50") << "a continue keeps the score and the guns";
+}
+
+TEST(Christmas, ItsCountersStayClearOfTheContinueOffer) {
+    EmptyLane game;
+    crashToOffer(game);
+    const auto areaOf = [&](std::string_view path) {
+        const Object& object = *game.find(path);
+        const Transform place = object.worldTransform();
+        return Rect::around(place.position, object.rectSize() * place.scale);
+    };
+    const Rect card = areaOf("ContinueOffer/offer1");
+    for (const char* counter : {"ChristmasDisplay/coinsPlate", "ChristmasDisplay/scorePlate"})
+        EXPECT_FALSE(areaOf(counter).overlaps(card)) << counter;
 }
 
 TEST(Christmas, ARunIsTheSameFromEveryPageOfTheCarousel) {

@@ -77,6 +77,13 @@ TEST(Interface, TextWrapsThenShrinksThenIsCut) {
         {{"パワーアップ\u200Bを", {40, 60}, 10, 10}, "パワー|アップを|", 10, false},
         {{"코인이 부족합니다", {60, 30}, 10, 10}, "코인이|부족합니다|", 10, true},
         {{"（ボーナス）", {30, 60}, 10, 10}, "（ボー|ナス）|", 10, true},
+        // A no-break space holds a number to its unit and a short word to the next, even where the line
+        // must be cut anywhere.
+        {{"Купи за\u00A0монеты", {90, 30}, 10, 10}, "Купи|за\u00A0монеты|", 10, true},
+        {{"60\u00A0секунд в\u00A0воздухе", {100, 40}, 10, 10}, "60\u00A0секунд|в\u00A0воздухе|", 10, true},
+        {{"Survive (15\u00A0secs)", {110, 40}, 10, 10}, "Survive|(15\u00A0secs)|", 10, true},
+        {{"Купи за\u00A0монеты", {70, 30}, 10, 5}, "Купи|за\u00A0монеты|", 7, true},
+        {{"за\u00A0монеты", {30, 60}, 10, 10}, "з|а\u00A0м|оне|ты|", 10, false},
     };
     SquareFont font;
     for (const Case& expected : cases) {

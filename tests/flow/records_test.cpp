@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "flow/mode_selector.h"
 #include "flow/preference_keys.h"
@@ -57,12 +60,15 @@ void dismissStoreNoticeThatSays(GameDriver& game, const std::string& words) {
 TEST(SaveManager, TellsThePlayerOnceOfADamagedOrUnsavedStore) {
     using Texts = LocalizationManager;
     const ScratchFolder folder;
-    {
-        folder.write("damaged/preferences.db", std::string(300, '?'));
+    for (const std::string& damaged : {std::string(300, '?'), std::string()}) {
+        SCOPED_TRACE(damaged.size());
+        std::filesystem::remove_all(folder / "damaged");
+        folder.write("damaged/preferences.db", damaged);
         GameDriver game({.dataFolder = folder / "damaged"});
         dismissStoreNoticeThatSays(game, Texts::storeDamagedBody + "\n" + (folder / "damaged/").string() +
                                              "\npreferences.db.damaged-1");
         EXPECT_EQ(game.coins(), 0);
+        EXPECT_EQ(folder.read("damaged/preferences.db.damaged-1"), damaged);
     }
     {
         GameDriver game(
@@ -79,6 +85,28 @@ TEST(SaveManager, TellsThePlayerOnceOfADamagedOrUnsavedStore) {
     GameDriver sound{{.dataFolder = folder / "sound"}};
     sound.wait(2);
     EXPECT_FALSE(sound.isShown("MainMenu/storeNotice"));
+}
+
+TEST(SaveManager, PlaysOnFromTheDefaultsBesideAStoreThatCannotBeReadAndNeverTouchesIt) {
+    using Texts = LocalizationManager;
+    const ScratchFolder folder;
+    folder.write("data/preferences.db/progress", "kept");  // a folder in its place
+    {
+        GameDriver game({.coins = 40, .dataFolder = folder / "data"});
+        game.waitFor("MainMenu/storeNotice");
+        EXPECT_EQ(game.text("MainMenu/storeNotice/title"), Texts::storeUnreadableTitle);
+        dismissStoreNoticeThatSays(
+            game, Texts::storeUnreadableBody + "\n" + (folder / "data/").string() + "\npreferences.db");
+        EXPECT_EQ(game.coins(), 40);
+    }
+    EXPECT_EQ(folder.read("data/preferences.db/progress"), "kept");
+    std::vector<std::string> beside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "data")) {
+        if (entry.path().filename().string().starts_with("preferences.db")) {
+            beside.push_back(entry.path().filename().string());
+        }
+    }
+    EXPECT_EQ(beside, std::vector<std::string>{"preferences.db"});
 }
 
 TEST(SaveManager, PaysTheBonusAtTheFirstStartOfEachDay) {

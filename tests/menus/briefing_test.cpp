@@ -12,7 +12,7 @@ TEST(Briefing, TellsWhatTheRunAsksFor) {
         const char* title;
         const char* firstRow;
     };
-    const Case cases[] = {{1, GameMode::career, "Objectives", "Survive in air for 20 secs"},
+    const Case cases[] = {{1, GameMode::career, "Objectives", "Survive in air for 20\u00A0secs"},
                           {3, GameMode::career, "Objectives", "Collect 1 Power-up"},
                           {101, GameMode::career, "FREE PLAY", ""},
                           {7, GameMode::survival, "SURVIVAL", ""},

@@ -95,7 +95,7 @@ TEST(Results, TheVideoIsOfferedOnlyWhenThereIsABonusToDouble) {
 TEST(Results, AWinRaisesTheLevelByOneAndAnnouncesWhatItOpens) {
     const std::pair<int, const char*> announcements[] = {{2, "New Plane available - Bell X"},
                                                          {4, "SURVIVAL MODE"},
-                                                         {7, "60 Seconds"},
+                                                         {7, "60\u00A0Seconds"},
                                                          {10, "New Item(s) Unlocked"}};
     for (const auto& [level, words] : announcements) {
         SCOPED_TRACE(level);

@@ -61,6 +61,36 @@ TEST(Lobby, PostsNothingWithoutCoinsOrNetwork) {
     EXPECT_TRUE(game.http().postsTo(kDuel.requestScript).empty());
 }
 
+// Only a probe that has ended tells of the network; the search itself finds out soon enough.
+TEST(Lobby, AProbeStillWaitingForItsPageDoesNotKeepTheSearchFromStarting) {
+    constexpr int kTwentySeconds = 20 * 60;
+    struct Case {
+        const char* name;
+        bool failedBefore;  ///< the probe of an earlier moment found no network
+        ScriptedHttp::Answer page;
+    };
+    const Case cases[] = {{"a page that never comes", false, {.frames = kTwentySeconds, .timesOut = true}},
+                          {"a page that comes after 12 s", false, {.frames = 12 * 60}},
+                          {"after an earlier failure", true, {.frames = kTwentySeconds, .timesOut = true}}};
+    for (const MatchNames* kind : {&kMultiplayer, &kDuel}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(kind->lobby + ", " + each.name);
+            GameDriver game{gambler()};
+            game.http().answers[ScriptedHttp::kProbe] =
+                each.failedBefore ? ScriptedHttp::Answer{.failed = true} : each.page;
+            game.restart();
+            game.http().answers[ScriptedHttp::kProbe] = each.page;
+            openLobby(game, *kind);
+            arrangeOpponents(game, *kind);
+            game.tap(kind->lobby + "/play");
+            game.wait(1);
+            EXPECT_FALSE(game.isShown("connPopup"));
+            EXPECT_EQ(game.http().postsTo(kind->requestScript).size(), 1);
+            EXPECT_TRUE(game.waitUntil([&] { return game.showsText(Texts::matchFoundString); }));
+        }
+    }
+}
+
 TEST(Lobby, AFailedSearchSaysWhyClosesAndCostsNothing) {
     struct Failure {
         ScriptedHttp::Answer answer;

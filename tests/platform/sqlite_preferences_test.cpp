@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "../support/scratch_folder.h"
 
@@ -156,7 +159,7 @@ TEST_F(SqlitePreferencesTest, EachDamagedStoreIsKeptAside) {
     }
     const std::string sound = folder.read("store");
     const std::array damaged{std::string(300, '?'), sound.substr(0, sound.size() / 2),
-                             sound.substr(0, 4096) + std::string(sound.size() - 4096, '\x7f')};
+                             sound.substr(0, 4096) + std::string(sound.size() - 4096, '\x7f'), std::string()};
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         folder.write("store", damaged[i]);
         CaptureStderr();
@@ -171,6 +174,66 @@ TEST_F(SqlitePreferencesTest, EachDamagedStoreIsKeptAside) {
     }
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_EQ(folder.read("store.damaged-" + std::to_string(i + 1)), damaged[i]);
+    }
+}
+
+// It may be the player's progress, which a later start can read once the reason has gone.
+TEST_F(SqlitePreferencesTest, AStoreThatCannotBeReadIsLeftAsItIsAndNeverWritten) {
+    {
+        SqlitePreferences store(file);
+        playFrame(store, 1);
+    }
+    const std::string sound = folder.read(file.filename().string());
+    struct Case {
+        const char* name;
+        std::function<bool()> makeUnreadable;  ///< false if it cannot be done here
+        std::function<void()> undo;
+    };
+    const Case cases[] = {
+        {"a folder in its place",
+         [&] {
+             std::filesystem::rename(file, folder / "kept");
+             std::filesystem::create_directory(file);
+             folder.write(file / "inside", "x");
+             return true;
+         },
+         [&] {
+             std::filesystem::remove_all(file);
+             std::filesystem::rename(folder / "kept", file);
+         }},
+        {"a file that the player may not read",
+         [&] {
+             std::filesystem::permissions(file, std::filesystem::perms::none);
+             return !std::ifstream(file).is_open();  // the superuser reads it all the same
+         },
+         [&] { std::filesystem::permissions(file, std::filesystem::perms::owner_all); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        if (!each.makeUnreadable()) {
+            each.undo();
+            continue;
+        }
+        const auto before = std::filesystem::directory_iterator(folder.path());
+        const std::size_t entries = std::distance(before, std::filesystem::directory_iterator());
+        CaptureStderr();
+        {
+            SqlitePreferences store(file);
+            EXPECT_EQ(store.leftUnread(), file.string());
+            EXPECT_TRUE(store.cannotSave());
+            EXPECT_FALSE(store.has("coins"));
+            playFrame(store, 2);
+            EXPECT_EQ(store.getInt("coins"), 2);
+        }
+        const std::string errors = GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+        EXPECT_NE(errors.find("cannot read " + file.string()), std::string::npos) << errors;
+        const auto after = std::filesystem::directory_iterator(folder.path());
+        EXPECT_EQ(std::distance(after, std::filesystem::directory_iterator()), entries)
+            << "nothing beside it";
+        each.undo();
+        EXPECT_EQ(folder.read(file.filename().string()), sound);
+        EXPECT_EQ(SqlitePreferences(file).getInt("coins"), 1);
     }
 }
 

@@ -1,10 +1,15 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
+#include "flow/controller.h"
 #include "flow/game_manager.h"
 #include "flow/plane.h"
 #include "lab/pilot/competitions.h"
 #include "lab/pilot/empty_sky.h"
 #include "lab/pilot/endings.h"
+#include "scene/widgets/widgets.h"
 
 namespace skyrend::lab {
 namespace {
@@ -13,6 +18,37 @@ GameSetup playerWith(int coins) {
     GameSetup setup = EmptySky::veteran();
     setup.coins = coins;
     return setup;
+}
+
+/// Where a thumb that steers again may land: the joystick's circle and a finger's width around it.
+struct ThumbZone {
+    Vec2 centre;
+    float radius;
+};
+
+ThumbZone thumbZone() {
+    const Object& joystick = *Controller::instance->MainController;
+    const Transform place = joystick.worldTransform();
+    return {place.position, joystick.rectSize().x * place.scale / 2 + ui::kTouchSize};
+}
+
+Rect hitArea(const Button& button) {
+    const Transform place = button.object().worldTransform();
+    return Rect::around(place.position, button.object().rectSize() * place.scale)
+        .grown(button.reach * place.scale);
+}
+
+/// The offer's controls that such a thumb could touch.
+std::vector<std::string> controlsInReach(GameDriver& game, const ThumbZone& zone) {
+    std::vector<std::string> met;
+    forEachShown(*game.find("ContinueOffer"), [&](Object& object) {
+        const auto* button = object.get<Button>();
+        if (!button) return;
+        const Rect area = hitArea(*button);
+        if (glm::length(zone.centre - glm::clamp(zone.centre, area.min, area.max)) <= zone.radius)
+            met.push_back(pathOf(object));
+    });
+    return met;
 }
 
 TEST(ContinueOffer, ThePriceDoublesAndOneCoinTooFewBuysNothing) {
@@ -64,13 +100,45 @@ TEST(ContinueOffer, IsDeclinedOnlyOnItsWordsAndNeverByAFingerThatWasAlreadyDown)
     game.frame();
     EXPECT_TRUE(game.isShown("ContinueOffer")) << "the steering finger was lifted over the words";
 
-    // Steering taps to either side of the words, at the joystick's height.
+    // Taps to either side of the words, on their row.
     for (const float side : {-96.0F, 96.0F}) {
-        game.tapAt({words.x + side, stick.y});
+        game.tapAt({words.x + side, words.y});
         ASSERT_TRUE(game.isShown("ContinueOffer")) << side;
     }
     game.tapAt(words + Vec2{0, -20});
     game.waitFor("Results", 0.1F);
+}
+
+TEST(ContinueOffer, KeepsItsControlsClearOfTheThumbThatSteersAgainOnEveryShape) {
+    for (const platform::PixelSize size :
+         {platform::PixelSize{768, 1024}, {640, 960}, {540, 960}, {720, 1440}, {1080, 2340}, {1125, 2436}}) {
+        GameSetup setup = playerWith(100);
+        setup.size = size;
+        EmptySky game{setup};
+        const ThumbZone zone = thumbZone();
+        const auto expectClear = [&](const std::string& form) {
+            const std::string where = fmt::format("{} at {}x{}", form, size.width, size.height);
+            EXPECT_THAT(controlsInReach(game, zone), testing::IsEmpty()) << where;
+            if (!game.isShown("ContinueOffer/decline")) return;
+            EXPECT_TRUE(game.waitUntil([&] { return game.canTap("ContinueOffer/decline"); }, 3)) << where;
+            const Vec2 decline = hitArea(*game.find("ContinueOffer/decline")->get<Button>()).size();
+            EXPECT_GE(std::min(decline.x, decline.y), ui::kTouchSize) << where;
+        };
+
+        crashToOffer(game);
+        expectClear("the first offer");
+        game.tap("ContinueOffer/video");
+        game.waitFor("ContinueOffer/continue");
+        game.wait(1);
+        if (game.isShown("Clip")) game.tap("Clip/close");
+        expectClear("the first offer after its video");
+        game.tap("ContinueOffer/continue");
+        crashToOffer(game);
+        expectClear("the second offer");
+        game.tap("ContinueOffer/pay");
+        crashToOffer(game);
+        expectClear("the third offer");
+    }
 }
 
 TEST(ContinueOffer, OnlyAVideoWatchedToItsEndEarnsTheLife) {

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/ui/text_layout.h"
 #include "platform/posix/asset_folder.h"
+#include "support/square_font.h"
 #include "text/localization_manager.h"
 
 namespace skyrend {
@@ -26,11 +32,11 @@ TEST(ObjectiveText, EachScreenHasItsOwnWording) {
         {Language::english,
          {Kind::survivalTime, 30, 31, true},
          Wording::progress,
-         "Survive in air for 30 secs"},
+         "Survive in air for 30\u00A0secs"},
         {Language::english,
          {Kind::survivalTime, 30, 31, true},
          Wording::eventResult,
-         "Survive in air for 30 secs (31 secs)"},
+         "Survive in air for 30\u00A0secs (31\u00A0secs)"},
         {Language::english, {Kind::powerUpsCollection, 1}, Wording::goal, "Collect 1 Power-up"},
         {Language::english,
          {Kind::powerUpsCollection, 1},
@@ -40,11 +46,57 @@ TEST(ObjectiveText, EachScreenHasItsOwnWording) {
          {Kind::flaresHit, 4, 3},
          Wording::progress,
          "Destroy 4 Missiles with Flares (3/4)"},
+        // Japanese puts the count before its verb, and the progress as bare figures.
+        {Language::japanese,
+         {Kind::coinCollection, 5, 2},
+         Wording::progress,
+         "コインを\u200B5枚集める（2/5）"},
+        {Language::japanese,
+         {Kind::flaresHit, 4, 3},
+         Wording::progress,
+         "ミサイルを\u200B4発\u200Bフレアで破壊する（3/4）"},
     };
     for (const auto& test : cases) {
         LocalizationManager::fill(platform::findAssetFolder(), test.language);
         EXPECT_EQ(describe(test.objective, test.wording), test.text);
     }
+    LocalizationManager::fill(platform::findAssetFolder(), Language::english);
+}
+
+/// The lines of a Japanese objective end only between its phrases, and its verb never begins a line.
+TEST(ObjectiveText, AJapaneseObjectiveWrapsBetweenItsPhrases) {
+    LocalizationManager::fill(platform::findAssetFolder(), Language::japanese);
+    SquareFont font;
+    for (const Kind kind : {Kind::powerUpsCollection, Kind::flaresHit, Kind::evades, Kind::coinCollection}) {
+        for (const Wording wording : {Wording::goal, Wording::progress, Wording::eventLadder}) {
+            const std::string text = describe({kind, 13, 0}, wording);
+            std::string unmarked;
+            std::vector<std::size_t> phraseStarts{0};
+            for (std::size_t at = 0; at < text.size(); ++at) {
+                if (text.compare(at, 3, "\u200B") == 0) {
+                    phraseStarts.push_back(unmarked.size());
+                    at += 2;
+                } else {
+                    unmarked += text[at];
+                }
+            }
+            // From the width of the longest phrase, "フレアで破壊する（0/13）", up.
+            for (int across = 14; across <= 24; ++across) {
+                SCOPED_TRACE(testing::Message() << across << " across: " << text);
+                const TextLayout layout = TextLayout::make({text, {across * 10.0F, 10000}, 10, 10}, font);
+                std::string shown;
+                for (const TextLayout::Line& line : layout.lines) {
+                    EXPECT_TRUE(std::ranges::find(phraseStarts, shown.size()) != phraseStarts.end());
+                    std::string lineText;
+                    for (const TextLayout::Run& run : line.runs) lineText += run.text;
+                    EXPECT_FALSE(lineText.starts_with("破壊") || lineText.starts_with("集める")) << lineText;
+                    shown += lineText;
+                }
+                EXPECT_EQ(shown, unmarked);
+            }
+        }
+    }
+    LocalizationManager::fill(platform::findAssetFolder(), Language::english);
 }
 
 /// Korean says the thing and its count before the verb; Chinese keeps one bracket, the progress.

@@ -85,6 +85,30 @@ TEST_F(BoardsTest, OthersSeeANameThatIsAnIdOnlyMasked) {
               "ID12345678");
 }
 
+TEST_F(BoardsTest, ANameIsStoredWithoutWhatHidesOrReordersItAndANameLeftEmptyIsTheMaskedId) {
+    post("\u202Enimda\u200B\u200B", 5);
+    Fields hidden = scoreForm("ID12345678", 7);
+    hidden[1].second = "\u200B\u2066\uFEFF";
+    call("savegame_tournament", hidden);
+    const Json rows = board("me");
+    EXPECT_EQ(rows[0]["name"], "ID******78");
+    EXPECT_EQ(rows[1]["name"], "nimda");
+}
+
+TEST_F(BoardsTest, AFormWithABrokenEscapeIsRefusedAndStoresNothing) {
+    for (const char* body : {"userid=%G1", "userid=ann&playername=%", "userid=ann&playername=a%4",
+                             "userid=ann&playername=%%41", "userid=ann&x%ZZ=1"}) {
+        const std::string form = std::string(body) + "&planeid=1&finalscore=5";
+        EXPECT_EQ(service->answer("/skyrend/savegame_tournament.php", Form::decode(form), "DE").status,
+                  Status::badRequest)
+            << body;
+    }
+    EXPECT_TRUE(board("me").empty());
+    const std::string fine = "userid=ann&playername=%E7%A9%BA+%2541%2b&planeid=1&finalscore=5";
+    EXPECT_EQ(service->answer("/skyrend/savegame_tournament.php", Form::decode(fine), "DE").text, "done");
+    EXPECT_EQ(board("me")[0]["name"], "空 %41+");
+}
+
 TEST_F(BoardsTest, WhenTheWeekEndsEachAwardIsOfferedUntilItsOwnerClaimsItOnce) {
     post("ann", 50);
     post("bob", 60);

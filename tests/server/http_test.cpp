@@ -31,6 +31,11 @@ public:
         const timeval patience{.tv_sec = 5};
         setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     }
+    /// Leaves room for only a few answers on the way in; before `sendTo`.
+    void takeLittleAtOnce() {
+        const int room = 4096;
+        setsockopt(descriptor_, SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
+    }
     Socket(const Socket&) = delete;
     ~Socket() {
         close(descriptor_);
@@ -45,9 +50,37 @@ public:
         ASSERT_EQ(connect(descriptor_, address(), sizeof address_), 0);
         ASSERT_EQ(write(descriptor_, bytes.data(), bytes.size()), std::ssize(bytes));
     }
+    void sendMore(const std::string& bytes) const {
+        ASSERT_EQ(write(descriptor_, bytes.data(), bytes.size()), std::ssize(bytes));
+    }
+    /// Sends copies of `bytes` until the other side takes no more, or `most` have gone; gives how many went.
+    int sendWhileTaken(const std::string& bytes, int most) const {
+        int sent = 0;
+        while (sent < most &&
+               send(descriptor_, bytes.data(), bytes.size(), MSG_DONTWAIT) == std::ssize(bytes))
+            ++sent;
+        return sent;
+    }
     std::string receiveAll() const {
         std::string bytes;
         for (char byte = 0; read(descriptor_, &byte, 1) == 1;) bytes += byte;
+        return bytes;
+    }
+    /// Reads until the other side closes, or has sent nothing for a few seconds; gives what came, and
+    /// whether it was closed.
+    std::pair<std::string, bool> receiveUntilClosed() const {
+        std::string bytes;
+        std::array<char, 4096> piece{};
+        for (;;) {
+            const ssize_t length = read(descriptor_, piece.data(), piece.size());
+            if (length <= 0) return {bytes, length == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)};
+            bytes.append(piece.data(), static_cast<std::size_t>(length));
+        }
+    }
+    /// Reads until what came ends with `end`, with nothing more on the way.
+    std::string receiveUntil(std::string_view end) const {
+        std::string bytes;
+        for (char byte = 0; !bytes.ends_with(end) && read(descriptor_, &byte, 1) == 1;) bytes += byte;
         return bytes;
     }
     /// Whether the other side closes the connection within `patience`, having sent nothing more.
@@ -83,6 +116,14 @@ private:
     int descriptor_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address_{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
 };
+
+std::size_t answersIn(const std::string& replies) {
+    std::size_t found = 0;
+    for (std::size_t at = replies.find("HTTP/1.1 200"); at != std::string::npos;
+         at = replies.find("HTTP/1.1 200", at + 1))
+        ++found;
+    return found;
+}
 
 class HttpTest : public ServiceTest {
 protected:
@@ -285,6 +326,122 @@ TEST_F(HttpTest, StalledConnectionsHoldUpNobodyAndOnlyTheNamedHeaderSetsTheCount
     EXPECT_EQ(rows[1]["country"], "SE");
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2);
     EXPECT_EQ(log.find("secret"), std::string::npos);
+}
+
+TEST_F(HttpTest, ANewcomerToAFullServerEndsTheLongestIdleConnectionThenTheRequestLeastFarOn) {
+    plain.connections = 5;
+    plain.grace = 300ms;
+    const HttpServer server(*service, plain);
+    const std::string url = server.baseUrl();
+    const std::string get = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::string head = "POST /skyrend/getdeviceid.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string body = head + "Content-Length: 50\r\n\r\nuserid=";
+
+    // Made in this order, ended in the order of the list.
+    std::list<Socket> held;
+    Socket& idleFirst = held.emplace_back("127.0.0.3");
+    idleFirst.sendTo(url, get);
+    EXPECT_TRUE(idleFirst.receiveUntil("Skyrend").ends_with("Skyrend"));
+    Socket& idleLater = held.emplace_back("127.0.0.3");
+    idleLater.sendTo(url, get);
+    EXPECT_TRUE(idleLater.receiveUntil("Skyrend").ends_with("Skyrend"));
+    Socket& furtherOn = held.emplace_back("127.0.0.4");
+    furtherOn.sendTo(url, body + "0123456789");
+    Socket& headOnly = held.emplace_back("127.0.0.4");
+    headOnly.sendTo(url, head);
+    Socket& bodyBegun = held.emplace_back("127.0.0.4");
+    bodyBegun.sendTo(url, body);
+    const std::vector<Socket*> order{&idleFirst, &idleLater, &headOnly, &bodyBegun, &furtherOn};
+    std::this_thread::sleep_for(plain.grace + 100ms);
+
+    // Each newcomer sends only part of its head, and is spared while it is young.
+    std::list<Socket> newcomers;
+    for (std::size_t ended = 0; ended < order.size(); ++ended) {
+        newcomers.emplace_back("127.0.0.5").sendTo(url, head);
+        EXPECT_TRUE(order[ended]->isClosedWithin(1s)) << ended;
+        for (std::size_t later = ended + 1; later < order.size(); ++later) {
+            EXPECT_FALSE(order[later]->isClosedWithin(0ms)) << ended << " " << later;
+        }
+    }
+    Socket player("127.0.0.2");
+    player.sendTo(url, "GET / HTTP/1.0\r\n\r\n");
+    EXPECT_TRUE(player.receiveAll().ends_with("Skyrend"));
+    EXPECT_TRUE(newcomers.front().isClosedWithin(1s));
+}
+
+TEST_F(HttpTest, AKeptConnectionClosesAfterItsShareOfRequestsOrOfTime) {
+    const std::string get = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    {
+        plain.requestsPerConnection = 2;
+        const HttpServer server(*service, plain);
+        Socket busy;
+        busy.sendTo(server.baseUrl(), get + get + get);
+        const auto [answers, closed] = busy.receiveUntilClosed();
+        EXPECT_EQ(answersIn(answers), 2U) << answers;
+        EXPECT_TRUE(closed);
+    }
+    plain.requestsPerConnection = 100;
+    plain.connectionLife = 300ms;
+    const HttpServer server(*service, plain);
+    Socket old;
+    old.sendTo(server.baseUrl(), get);
+    EXPECT_TRUE(old.receiveUntil("Skyrend").ends_with("Skyrend"));
+    std::this_thread::sleep_for(plain.connectionLife);
+    old.sendMore(get);
+    const auto [lastAnswer, closed] = old.receiveUntilClosed();
+    EXPECT_EQ(answersIn(lastAnswer), 1U) << lastAnswer;
+    EXPECT_NE(lastAnswer.find("Connection: close"), std::string::npos);
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(HttpTest, ARequestWhoseLengthIsInDoubtIsRefusedAndEndsItsConnection) {
+    const HttpServer server(*service, plain);
+    const std::string body = "userid=ann&platform=x";
+    const std::string smuggled = "GET /hidden HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    struct Case {
+        std::string headers;
+        bool refused;
+    };
+    for (const auto& [headers, refused] : {
+             Case{fmt::format("Content-Length: {0}\r\nContent-Length: {0}\r\n", body.size()), false},
+             Case{fmt::format("Content-Length: {}\r\nContent-Length: {}\r\n", body.size(),
+                              body.size() + smuggled.size()),
+                  true},
+             Case{fmt::format("Content-Length: {}\r\ncontent-length: {}\r\n", body.size() + smuggled.size(),
+                              body.size()),
+                  true},
+             Case{fmt::format("Content-Length: {}\r\nTransfer-Encoding: chunked\r\n", body.size()), true},
+             Case{fmt::format("Transfer-Encoding: chunked\r\nContent-Length: {}\r\n", body.size()), true},
+         }) {
+        Socket socket;
+        socket.sendTo(server.baseUrl(),
+                      fmt::format("POST /skyrend/getdeviceid.php HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n{}{}",
+                                  headers, body, smuggled));
+        const auto [replies, closed] = socket.receiveUntilClosed();
+        if (refused) {
+            EXPECT_TRUE(replies.starts_with("HTTP/1.1 400")) << headers << replies;
+            EXPECT_EQ(replies.find("HTTP/1.1", 1), std::string::npos) << headers << replies;
+            EXPECT_TRUE(closed) << headers;
+        } else {
+            EXPECT_TRUE(replies.starts_with("HTTP/1.1 200")) << headers << replies;
+            EXPECT_NE(replies.find("HTTP/1.1 404"), std::string::npos) << headers << replies;
+        }
+    }
+}
+
+TEST_F(HttpTest, AnAnswerThatIsNotTakenInTimeEndsTheConnection) {
+    plain.answerDeadline = 300ms;
+    plain.requestsPerConnection = 1'000'000;
+    const HttpServer server(*service, plain);
+    Socket reader;
+    reader.takeLittleAtOnce();
+    const std::string get = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    reader.sendTo(server.baseUrl(), get);
+    const int asked = 1 + reader.sendWhileTaken(get, 100'000);
+    std::this_thread::sleep_for(plain.answerDeadline + 1s);
+    const auto [answers, closed] = reader.receiveUntilClosed();
+    EXPECT_TRUE(closed);
+    EXPECT_LT(answersIn(answers), static_cast<std::size_t>(asked));
 }
 
 }  // namespace

@@ -73,7 +73,9 @@ std::pair<std::set<std::string>, std::size_t> shapeOf(std::string_view text) {
 bool isBlankOnPurpose(Language language, const std::string& key, const std::string& english) {
     if (key == "PreGameObjective1TextString2JP") return language != Language::japanese;
     if (key == "connectingToLeaderboardMsg") return language != Language::english;
-    if (key == "PreGameObjective2Text2String4") return language == Language::russian;
+    if (key == "PreGameObjective2Text2String4") {
+        return language == Language::russian || language == Language::japanese;
+    }
     return english.empty();
 }
 
@@ -105,6 +107,20 @@ TEST_F(TextTable, EveryLanguageHasEveryTextAndTheFontHasEveryGlyph) {
                 EXPECT_TRUE(character == '\n' || character == kPhraseMark || fonts->hasGlyph(character))
                     << key << ": " << text;
             }
+        }
+    }
+}
+
+TEST(Fonts, ANoBreakSpaceIsAsWideAsABlankInEveryFace) {
+    for (const Language language :
+         {Language::english, Language::chinese, Language::japanese, Language::korean, Language::russian}) {
+        const auto fonts = platform::makeFonts(language);
+        EXPECT_TRUE(fonts->hasGlyph(kNoBreakSpace));
+        for (const bool bold : {false, true}) {
+            const platform::FontStyle style{40, bold};
+            EXPECT_EQ(fonts->width("60\u00A0сек", style), fonts->width("60 сек", style))
+                << platform::languageCode(language) << (bold ? " bold" : "");
+            EXPECT_EQ(fonts->width("秒\u00A0자", style), fonts->width("秒 자", style));
         }
     }
 }
@@ -192,6 +208,35 @@ TEST_F(TextTable, JapaneseAndChineseWrapOnlyBetweenWords) {
     }
 }
 
+bool isLetter(char32_t character) {
+    return (character >= U'A' && character <= U'Z') || (character >= U'a' && character <= U'z') ||
+           (character >= U'\u0400' && character <= U'\u04FF');
+}
+
+/// Whether an ordinary space follows a word of one letter ("в", "и", the "м" of "4-м") or a number (its
+/// figures, or the place that a number fills): a Russian line must not end there.
+bool leavesAShortWordLoose(std::string_view text) {
+    const std::u32string characters = decode(text);
+    for (std::size_t at = 1; at < characters.size(); ++at) {
+        if (characters[at] != U' ') continue;
+        const char32_t before = characters[at - 1];
+        const bool number = (before >= U'0' && before <= U'9') || before == U'}';
+        const bool oneLetter = isLetter(before) && (at < 2 || !isLetter(characters[at - 2]));
+        if (number || oneLetter) return true;
+    }
+    return false;
+}
+
+TEST_F(TextTable, RussianBindsOneLetterWordsAndNumbersToTheWordAfter) {
+    std::vector<std::string> loose;
+    for (const auto& [key, text] : allTexts(Language::russian)) {
+        if (leavesAShortWordLoose(text)) loose.push_back(key + ": " + text);
+    }
+    EXPECT_TRUE(loose.empty()) << loose.size()
+                               << " texts need a no-break space after a one-letter word or a number:\n"
+                               << testing::PrintToString(loose);
+}
+
 TEST_F(TextTable, ACountTakesTheFormThatGoesWithItsNumber) {
     constexpr std::string_view kRussian = "{0} монета|{0} монеты|{0} монет";
     const struct {
@@ -220,6 +265,89 @@ TEST_F(TextTable, ACountTakesTheFormThatGoesWithItsNumber) {
     for (const auto& test : cases) {
         Texts::language = test.language;
         EXPECT_EQ(counted(test.text, test.count), test.shown);
+    }
+}
+
+TEST_F(TextTable, ATimeLeftFromTheServiceTakesThePlayersUnitsOnlyInItsOwnForm) {
+    const struct {
+        Language language;
+        std::string_view sent, shown;
+    } cases[] = {
+        {Language::japanese, "4d 12h", "4日12時間"},
+        {Language::chinese, "4d 12h", "4天12小时"},
+        {Language::russian, "4d 12h", "4\u00A0д 12\u00A0ч"},
+        {Language::korean, "4d 12h", "4일 12시간"},
+        {Language::english, "4d 12h", "4d 12h"},
+        // The figures as the service pads them, and each unit alone.
+        {Language::japanese, "7d 05h", "7日5時間"},
+        {Language::japanese, "0h 01m", "0時間1分"},
+        {Language::russian, "23h 07m", "23\u00A0ч 7\u00A0мин"},
+        {Language::korean, "2d", "2일"},
+        {Language::chinese, "45m", "45分"},
+        {Language::japanese, "1d 2h 3m", "1日2時間3分"},
+        // Any other form stays as it came.
+        {Language::japanese, "4d12h", "4d12h"},
+        {Language::japanese, "12h 4d", "12h 4d"},
+        {Language::japanese, "4d 4d", "4d 4d"},
+        {Language::japanese, "4d  12h", "4d  12h"},
+        {Language::japanese, "4d 12h ", "4d 12h "},
+        {Language::japanese, "4 d", "4 d"},
+        {Language::japanese, "d", "d"},
+        {Language::japanese, "4s", "4s"},
+        {Language::japanese, "-4d", "-4d"},
+        {Language::japanese, "Ends soon", "Ends soon"},
+        {Language::japanese, "", ""},
+    };
+    for (const auto& test : cases) {
+        Texts::fill(platform::findAssetFolder(), test.language);
+        EXPECT_EQ(Texts::inOwnUnits(test.sent), test.shown) << test.sent;
+    }
+}
+
+TEST_F(TextTable, JoinedTextsTakeTheMarksOfTheLanguage) {
+    using Joint = Texts::Joint;
+    const struct {
+        Language language;
+        std::string_view caption;
+        Joint joint;
+        std::string_view figure, shown;
+    } cases[] = {
+        {Language::japanese, "タイム", Joint::unit, "秒", "タイム（秒）"},
+        {Language::chinese, "时间", Joint::unit, "秒", "时间（秒）"},
+        {Language::english, "TIME", Joint::unit, "SECS", "TIME · SECS"},
+        {Language::russian, "Твой счёт удвоен", Joint::spacedColon, "1020", "Твой счёт удвоен: 1020"},
+        {Language::korean, "점수가 2배가 되었습니다", Joint::spacedColon, "1020",
+         "점수가 2배가 되었습니다: 1020"},
+        {Language::english, "Your Score is Doubled", Joint::spacedColon, "1020",
+         "Your Score is Doubled : 1020"},
+        // A caption that Chinese keeps in English keeps the English marks.
+        {Language::chinese, "Your Score is Doubled", Joint::spacedColon, "1020",
+         "Your Score is Doubled : 1020"},
+        {Language::japanese, "ベット", Joint::colon, "50", "ベット：50"},
+    };
+    for (const auto& test : cases) {
+        Texts::language = test.language;
+        EXPECT_EQ(Texts::joined(test.caption, test.joint, test.figure), test.shown);
+    }
+
+    const std::pair<Language, std::string_view> ownRows[] = {{Language::japanese, "（あなた）"},
+                                                             {Language::chinese, "（你）"},
+                                                             {Language::korean, " (나)"},
+                                                             {Language::russian, " (ТЫ)"}};
+    for (const auto& [language, marker] : ownRows) {
+        Texts::fill(platform::findAssetFolder(), language);
+        EXPECT_EQ(Texts::bracketed(Texts::youtext), marker);
+    }
+}
+
+TEST_F(TextTable, ATextPutOnOneLineKeepsNoBlankWhereTheLanguageWritesNone) {
+    const std::pair<Language, std::string_view> cases[] = {{Language::japanese, "5秒ごとに\u200B自動フレア"},
+                                                           {Language::chinese, "每 5 秒\u200B自动干扰弹"},
+                                                           {Language::korean, "5초마다 자동 플레어"},
+                                                           {Language::english, "5Sec. Auto Flares"}};
+    for (const auto& [language, line] : cases) {
+        Texts::fill(platform::findAssetFolder(), language);
+        EXPECT_EQ(Texts::onOneLine(Texts::autoFlaresString), line);
     }
 }
 

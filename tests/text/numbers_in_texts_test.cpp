@@ -8,6 +8,7 @@
 #include "lab/pilot/empty_sky.h"
 #include "lab/pilot/endings.h"
 #include "lab/pilot/take_off.h"
+#include "playfield/awards.h"
 #include "run/mission_manager.h"
 
 namespace skyrend::lab {
@@ -24,11 +25,11 @@ TEST(NumbersInTexts, EachLanguagePutsTheNumberWhereItsWordOrderWantsIt) {
         const char* level;
         const char* objective;  // the first of level 1 on the briefing
     } cases[] = {
-        {Language::english, "Unlocks at Level 2", "Level 1", "Survive in air for 20 secs"},
+        {Language::english, "Unlocks at Level 2", "Level 1", "Survive in air for 20\u00A0secs"},
         {Language::chinese, "在第 2 级解锁", "等级 1", "在空中坚持 20 秒"},
         {Language::japanese, "レベル2で\u200B解放", "レベル1", "空中で20秒を\u200B生存する"},
         {Language::korean, "레벨 2에서 해제", "레벨 1", "20 초 동안 공중에서 버티기"},
-        {Language::russian, "С 2-го уровня", "УРОВЕНЬ 1", "Продержись в воздухе 20 Сек"},
+        {Language::russian, "С\u00A02-го уровня", "УРОВЕНЬ 1", "Продержись в\u00A0воздухе 20\u00A0Сек"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(platform::languageCode(test.language));
@@ -47,8 +48,13 @@ TEST(NumbersInTexts, EachLanguagePutsTheNumberWhereItsWordOrderWantsIt) {
 }
 
 TEST(NumbersInTexts, TheEventsCountDownPutsEachUnitAfterItsFigure) {
-    const std::pair<Language, const char*> cases[] = {{Language::english, "Resets In 23HR 59MIN "},
-                                                      {Language::russian, "Сброс через 23 ч 59 мин "}};
+    // Japanese and Chinese write a time without blanks; Russian binds each figure to its unit.
+    const std::pair<Language, const char*> cases[] = {
+        {Language::english, "Resets In 23HR 59MIN "},
+        {Language::russian, "Сброс через 23\u00A0ч 59\u00A0мин "},
+        {Language::japanese, "リセットまで 23時間59分"},
+        {Language::chinese, "重置倒计时 23小时59分"},
+        {Language::korean, "초기화까지 23시간 59분 "}};
     for (const auto& [language, start] : cases) {
         GameSetup setup = seasonedPlayer(1);
         setup.language = language;
@@ -56,6 +62,22 @@ TEST(NumbersInTexts, TheEventsCountDownPutsEachUnitAfterItsFigure) {
         openCompetition(game, GameMode::events);
         game.wait(1);
         EXPECT_TRUE(game.text("countDown").starts_with(start)) << game.text("countDown");
+    }
+}
+
+TEST(NumbersInTexts, TheWordAfterPointsWonGoesWithTheirNumber) {
+    const std::pair<Language, const char*> cases[] = {{Language::english, "SCORE"},
+                                                      {Language::russian, "ОЧКОВ"},
+                                                      {Language::chinese, "分"},
+                                                      {Language::korean, "점"}};
+    for (const auto& [language, word] : cases) {
+        GameSetup setup = EmptySky::veteran();
+        setup.language = language;
+        EmptySky game{setup};
+        awardMissileCollision();
+        game.frame();
+        EXPECT_EQ(game.text("CareerDisplay/points/text"), "+20");
+        EXPECT_EQ(game.text("CareerDisplay/points/word"), word);
     }
 }
 
@@ -88,18 +110,18 @@ TEST(NumbersInTexts, RussianCountsTakeTheFormOfTheirNumber) {
         int goal;
         const char* objective;
     } cases[] = {
-        {ObjectiveKind::coinCollection, 1, "Собери 1 монету"},
-        {ObjectiveKind::coinCollection, 2, "Собери 2 монеты"},
-        {ObjectiveKind::coinCollection, 5, "Собери 5 монет"},
-        {ObjectiveKind::coinCollection, 11, "Собери 11 монет"},
-        {ObjectiveKind::coinCollection, 21, "Собери 21 монету"},
-        {ObjectiveKind::coinCollection, 22, "Собери 22 монеты"},
-        {ObjectiveKind::powerUpsCollection, 1, "Собери 1 усиление"},
-        {ObjectiveKind::powerUpsCollection, 12, "Собери 12 усилений"},
-        {ObjectiveKind::powerUpsCollection, 22, "Собери 22 усиления"},
-        {ObjectiveKind::flaresHit, 21, "Сбей 21 ракету ловушками"},
-        {ObjectiveKind::evades, 3, "Сбей 3 ракеты"},
-        {ObjectiveKind::evades, 111, "Сбей 111 ракет"},
+        {ObjectiveKind::coinCollection, 1, "Собери 1\u00A0монету"},
+        {ObjectiveKind::coinCollection, 2, "Собери 2\u00A0монеты"},
+        {ObjectiveKind::coinCollection, 5, "Собери 5\u00A0монет"},
+        {ObjectiveKind::coinCollection, 11, "Собери 11\u00A0монет"},
+        {ObjectiveKind::coinCollection, 21, "Собери 21\u00A0монету"},
+        {ObjectiveKind::coinCollection, 22, "Собери 22\u00A0монеты"},
+        {ObjectiveKind::powerUpsCollection, 1, "Собери 1\u00A0усиление"},
+        {ObjectiveKind::powerUpsCollection, 12, "Собери 12\u00A0усилений"},
+        {ObjectiveKind::powerUpsCollection, 22, "Собери 22\u00A0усиления"},
+        {ObjectiveKind::flaresHit, 21, "Сбей 21\u00A0ракету ловушками"},
+        {ObjectiveKind::evades, 3, "Сбей 3\u00A0ракеты"},
+        {ObjectiveKind::evades, 111, "Сбей 111\u00A0ракет"},
     };
     constexpr int kLevel = 12;
     GameSetup setup = seasonedPlayer(kLevel);
@@ -119,7 +141,7 @@ TEST(NumbersInTexts, TheRussianVideoRewardCountsItsCoins) {
     setup.language = Language::russian;
     EmptySky game{setup};
     const std::pair<int, const char*> cases[] = {
-        {4, "Начислены 2 монеты!"}, {20, "Начислено 10 монет!"}, {44, "Начислены 22 монеты!"}};
+        {4, "Начислены 2\u00A0монеты!"}, {20, "Начислено 10\u00A0монет!"}, {44, "Начислены 22\u00A0монеты!"}};
     for (const auto& [score, message] : cases) {
         ScoreHandler::instance->increaseScore(score);
         crashToResults(game);

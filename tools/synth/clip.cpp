@@ -6,18 +6,23 @@
 #include <numbers>
 #include <random>
 
+#include "loudness.h"
+
 namespace skyrend::synth {
 namespace {
 
 constexpr double kAttackSeconds = 0.005;
-// Long enough that a burst swells rather than cracks.
-constexpr double kBurstAttackSeconds = 0.012;
 constexpr double kBurstDarkening = 4;
 constexpr double kScoopSeconds = 0.014;
 constexpr double kFadeShare = 0.25;
 constexpr double kLoudnessWindowSeconds = 0.05;
 // About -17 dB, which leaves the mixer room to play several clips at once.
 constexpr double kTargetLoudness = 0.14;
+// Peaks above -6 dB are bent smoothly down below -1.5 dB, so that a loud noise never clips. Every sound
+// that is mastered to the shared loudness peaks below the knee and is left as it is.
+constexpr double kKnee = 0.5;
+constexpr double kCeiling = 0.84;
+constexpr double kSilentDb = -150;
 
 std::size_t toSamples(double seconds) {
     return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
@@ -56,7 +61,7 @@ void Clip::add(const Burst& burst) {
         const double share = 1 - std::exp(-2 * std::numbers::pi * corner / kSampleRate);
         low += share * (sample(noise) - low);
         lower += share * (low - lower);
-        samples_[i] += burst.level * ease(time / kBurstAttackSeconds) * fading * lower;
+        samples_[i] += burst.level * ease(time / burst.attack) * fading * lower;
     }
 }
 
@@ -69,7 +74,16 @@ void Clip::master() {
     fadeOut();
     const double measured = loudness();
     if (measured == 0) return;
-    for (double& sample : samples_) sample *= kTargetLoudness / measured;
+    scale(kTargetLoudness / measured);
+    limitPeaks();
+}
+
+void Clip::masterAt(double weightedDb) {
+    fadeOut();
+    const double measured = weightedLevel(samples_);
+    if (samples_.empty() || measured < kSilentDb) return;
+    scale(std::pow(10, (weightedDb - measured) / 20));
+    limitPeaks();
 }
 
 void Clip::addPartial(const Note& note, const Partial& partial) {
@@ -90,6 +104,19 @@ void Clip::fadeOut() {
     const double length = kFadeShare * static_cast<double>(samples_.size());
     double fromEnd = 0;
     for (auto sample = samples_.rbegin(); fromEnd < length; ++sample) *sample *= ease(fromEnd++ / length);
+}
+
+void Clip::scale(double factor) {
+    for (double& sample : samples_) sample *= factor;
+}
+
+void Clip::limitPeaks() {
+    for (double& sample : samples_) {
+        const double size = std::abs(sample);
+        if (size <= kKnee) continue;
+        sample = std::copysign(kKnee + (kCeiling - kKnee) * std::tanh((size - kKnee) / (kCeiling - kKnee)),
+                               sample);
+    }
 }
 
 // The RMS of the loudest stretch: over the whole clip, a long quiet tail would count against it.

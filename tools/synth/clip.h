@@ -31,6 +31,7 @@ struct Burst {
     double level = 1;
     double brightness = 2000;  ///< Hz above which it is soft at first, sliding down to a quarter of that.
     unsigned seed = 1;         ///< Each seed is a noise of its own, and the same one each time.
+    double attack = 0.012;     ///< Long enough that a burst swells; a few milliseconds make it crack.
 };
 
 /// A mono sound of fixed length that notes and bursts are mixed into.
@@ -44,12 +45,17 @@ public:
     void addEcho(double delay, double feedback);
     /// Fades the tail to silence and brings the clip to the loudness that all clips share.
     void master();
+    /// Fades the tail to silence and brings the clip to a loudness of its own, as `weightedLevel` hears
+    /// it, for a sound that must stand out of the others.
+    void masterAt(double weightedDb);
 
     const std::vector<double>& samples() const { return samples_; }
 
 private:
     void addPartial(const Note& note, const Partial& partial);
     void fadeOut();
+    void scale(double factor);
+    void limitPeaks();
     double loudness() const;
 
     std::vector<double> samples_;

@@ -39,19 +39,46 @@ struct Take {
 
 constexpr Take kTakes[] = {{kC3, 2600, 1.0, 11}, {kG2, 2200, 1.12, 23}, {kE3, 3000, 0.9, 37}};
 
-/// A soft thump with a puff of smoke.
+// Explosions are the loudest sounds of play, and the plane's own the loudest of all: a click reads
+// about -20.5 dB so, and the loudest tune about -17.5.
+constexpr double kExplosionLevel = -16.5;
+constexpr double kPlaneExplosionLevel = -14.5;
+
+// The flash of an explosion: a crack of noise that reaches far up and is gone in a few hundredths.
+// Its few milliseconds of attack are short enough to snap and long enough not to click.
+constexpr double kCrackBrightness = 9000;
+constexpr double kCrackAttack = 0.003;
+
+/// A soft thump with a puff of smoke, under a short crack.
 Clip missileExplosion(const Take& take) {
     Clip clip(0.5);
+    clip.add({.decay = 0.025,
+              .level = 0.7,
+              .brightness = kCrackBrightness,
+              .seed = take.seed + 3,
+              .attack = kCrackAttack});
     clip.add({.decay = 0.06 * take.decay, .brightness = take.brightness, .seed = take.seed});
     clip.add(
         {.start = 0.01, .decay = 0.14 * take.decay, .level = 0.6, .brightness = 800, .seed = take.seed + 1});
     clip.play(drum(), {{.pitch = take.pitch, .decay = 0.07, .level = 0.35, .scoop = 12}});
+    clip.masterAt(kExplosionLevel);
     return clip;
 }
 
 /// Two cracks on top of each other, brighter than one missile alone.
 Clip missilesMeeting(const Take& take) {
     Clip clip(0.55);
+    clip.add({.decay = 0.02,
+              .level = 0.6,
+              .brightness = kCrackBrightness,
+              .seed = take.seed + 3,
+              .attack = kCrackAttack});
+    clip.add({.start = 0.035,
+              .decay = 0.025,
+              .level = 0.7,
+              .brightness = kCrackBrightness,
+              .seed = take.seed + 4,
+              .attack = kCrackAttack});
     clip.add(
         {.decay = 0.04 * take.decay, .level = 0.8, .brightness = take.brightness * 1.4, .seed = take.seed});
     clip.add(
@@ -60,15 +87,27 @@ Clip missilesMeeting(const Take& take) {
         {.start = 0.04, .decay = 0.16 * take.decay, .level = 0.5, .brightness = 900, .seed = take.seed + 2});
     clip.play(drum(), {{.start = 0.035, .pitch = take.pitch + 12, .decay = 0.05, .level = 0.3, .scoop = 12}});
     clip.addEcho(0.08, 0.12);
+    clip.masterAt(kExplosionLevel);
     return clip;
 }
 
-/// A crack, a long low rumble and a second puff as the plane breaks up.
+/// A crack, a long low rumble and a second crackling puff as the plane breaks up.
 Clip planeExplosion(const Take& take) {
     Clip clip(1.1);
+    clip.add({.decay = 0.04,
+              .level = 0.9,
+              .brightness = kCrackBrightness,
+              .seed = take.seed + 3,
+              .attack = kCrackAttack});
     clip.add({.decay = 0.05, .level = 0.8, .brightness = take.brightness * 1.2, .seed = take.seed});
     clip.add(
         {.start = 0.01, .decay = 0.32 * take.decay, .level = 0.8, .brightness = 650, .seed = take.seed + 1});
+    clip.add({.start = 0.14,
+              .decay = 0.03,
+              .level = 0.4,
+              .brightness = kCrackBrightness,
+              .seed = take.seed + 4,
+              .attack = kCrackAttack});
     clip.add({.start = 0.14,
               .decay = 0.16 * take.decay,
               .level = 0.35,
@@ -77,6 +116,7 @@ Clip planeExplosion(const Take& take) {
     clip.play(drum(), {{.pitch = take.pitch - 12, .decay = 0.22, .level = 0.4, .scoop = 12},
                        {.start = 0.01, .pitch = kG2, .decay = 0.2, .level = 0.15, .scoop = 7}});
     clip.addEcho(0.11, 0.18);
+    clip.masterAt(kPlaneExplosionLevel);
     return clip;
 }
 
@@ -147,13 +187,13 @@ std::vector<Sound> composeSounds() {
                                  {"coin", coin()},
                                  {"game_over", gameOver()},
                                  {"win", win()}};
+    for (Sound& sound : sounds) sound.clip.master();
     for (std::size_t number = 1; const Take& take : kTakes) {
         const std::string suffix = "_" + std::to_string(number++);
         sounds.push_back({"missile_explosion" + suffix, missileExplosion(take)});
         sounds.push_back({"missiles_meeting" + suffix, missilesMeeting(take)});
         sounds.push_back({"plane_explosion" + suffix, planeExplosion(take)});
     }
-    for (Sound& sound : sounds) sound.clip.master();
     return sounds;
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "clip.h"
 
@@ -38,6 +39,21 @@ void putHeader(std::ostream& out, std::uint32_t dataBytes) {
     putLittleEndian(out, dataBytes);
 }
 
+template <typename Unsigned>
+Unsigned getLittleEndian(std::istream& in) {
+    Unsigned value = 0;
+    for (unsigned byte = 0; byte < sizeof value; ++byte) {
+        value |= static_cast<Unsigned>(static_cast<unsigned char>(in.get())) << (8 * byte);
+    }
+    return value;
+}
+
+std::string getTag(std::istream& in) {
+    std::string tag(4, ' ');
+    in.read(tag.data(), static_cast<std::streamsize>(tag.size()));
+    return tag;
+}
+
 }  // namespace
 
 void writeWavFile(const std::filesystem::path& path, const Clip& clip) {
@@ -50,6 +66,43 @@ void writeWavFile(const std::filesystem::path& path, const Clip& clip) {
     }
     out.close();
     if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::vector<double> readWavFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const auto refuse = [&](const std::string& why) {
+        return std::runtime_error(path.string() + ": " + why);
+    };
+    const std::string riff = getTag(in);
+    getLittleEndian<std::uint32_t>(in);
+    if (riff != "RIFF" || getTag(in) != "WAVE") throw refuse("not a WAVE file");
+    std::vector<double> samples;
+    while (in) {
+        const std::string tag = getTag(in);
+        const auto bytes = getLittleEndian<std::uint32_t>(in);
+        if (!in) break;
+        if (tag == "fmt ") {
+            const std::streampos end = in.tellg() + std::streamoff{bytes};
+            const auto format = getLittleEndian<std::uint16_t>(in);
+            const auto channels = getLittleEndian<std::uint16_t>(in);
+            const auto rate = getLittleEndian<std::uint32_t>(in);
+            if (format != kPcmFormat || channels != kChannels || rate != kSampleRate) {
+                throw refuse("not mono PCM at the clips' rate");
+            }
+            in.seekg(end);
+        } else if (tag == "data") {
+            samples.resize(bytes / kBytesPerSample);
+            for (double& sample : samples) {
+                const auto level = static_cast<std::int16_t>(getLittleEndian<std::uint16_t>(in));
+                sample = static_cast<double>(level) / std::numeric_limits<std::int16_t>::max();
+            }
+            if (!in) throw refuse("its samples are cut short");
+            return samples;
+        } else {
+            in.seekg(bytes, std::ios::cur);
+        }
+    }
+    throw refuse("no samples");
 }
 
 }  // namespace skyrend::synth

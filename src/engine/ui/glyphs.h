@@ -23,6 +23,9 @@ std::vector<Glyph> readGlyphs(std::string_view text, bool hasTags);
 /// at these marks and at blanks, so that no word is split; it takes no room.
 constexpr char32_t kPhraseMark = U'\u200B';
 
+/// Binds a number to its unit or a short word to the next one: no line ends or begins at it.
+constexpr char32_t kNoBreakSpace = U'\u00A0';
+
 /// Where each line of a paragraph without line breaks may end: entry i is set when a line may end after
 /// character i. The standard rules of line breaking apply (no line starts with a closing bracket,
 /// punctuation or a small kana, none ends with an opening one); a paragraph with phrase marks breaks only

@@ -21,6 +21,17 @@ Glyphs withoutBlankEnd(Glyphs glyphs) {
     return glyphs;
 }
 
+/// Where a line cut anywhere ends instead, so that a no-break space keeps its neighbours on one line: a
+/// little earlier, if the line keeps a character.
+std::size_t besideBoundOnes(Glyphs paragraph, std::size_t cut) {
+    const auto binds = [paragraph](std::size_t at) {
+        return at < paragraph.size() && paragraph[at].code == kNoBreakSpace;
+    };
+    std::size_t end = cut;
+    while (end > 1 && (binds(end - 1) || binds(end))) --end;
+    return binds(end - 1) || binds(end) ? cut : end;
+}
+
 /// Breaks a text into lines at one size.
 class Typesetter {
 public:
@@ -39,7 +50,8 @@ public:
                 if (!force) break;
                 // A phrase wider than the box is broken where the rules allow, or else anywhere.
                 count = wordsThatFit(paragraph, lineEndsWithinPhrases(paragraph));
-                if (count == 0) count = std::max<std::size_t>(glyphsThatFit(paragraph, 0), 1);
+                if (count == 0)
+                    count = besideBoundOnes(paragraph, std::max<std::size_t>(glyphsThatFit(paragraph, 0), 1));
             }
             layout.lines.push_back(line(rest.first(count)));
             rest = rest.subspan(count == paragraph.size() ? std::min(count + 1, rest.size()) : count);

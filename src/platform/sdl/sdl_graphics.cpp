@@ -4,12 +4,10 @@
 
 #include <bit>
 #include <string_view>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "platform/letterbox.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 
 namespace skyrend::platform {
 namespace {
@@ -146,9 +144,7 @@ void SdlGraphics::submit() {
 void SdlGraphics::returnFreedMemory() {
     if (pixelsUploaded_ < static_cast<std::size_t>(screen_.width) * screen_.height) return;
     pixelsUploaded_ = 0;
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    returnFreeMemory();
 }
 
 void SdlGraphics::chooseTarget() {

@@ -77,6 +77,10 @@ PreferenceFile PreferenceFile::openToWrite(const std::filesystem::path& file) {
 }
 
 PreferenceValues PreferenceFile::read(const std::filesystem::path& file) {
+    // SQLite takes an empty file for a new store, so a file that has lost all of its bytes would pass for
+    // a new player, in silence.
+    std::error_code sizeUnknown;
+    if (std::filesystem::file_size(file, sizeUnknown) == 0 && !sizeUnknown) throw DamagedStore("it is empty");
     // Reading a log usually takes a shared index file, which a full or read-only disk cannot give. An
     // exclusive connection keeps the index in memory, and needs no locks since the game holds the whole
     // folder.

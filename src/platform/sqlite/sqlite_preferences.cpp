@@ -23,8 +23,7 @@ SqlitePreferences::SqlitePreferences(fs::path file) : path_(std::move(file)) {
     } catch (const DamagedStore& damage) {
         keepAside(damage.what());
     } catch (const StoreError& error) {
-        // Starting from the defaults would later write them over the player's progress.
-        throw std::runtime_error(fmt::format("cannot read {}: {}", path_.string(), error.what()));
+        leaveUnread(error.what());
     }
 }
 
@@ -102,6 +101,16 @@ void SqlitePreferences::keepAside(std::string_view reason) {
     keptAside_ = aside->string();
     warn(fmt::format("the saved game is damaged ({}); it is kept as {} and the game starts from the defaults",
                      reason, aside->string()));
+}
+
+// What cannot be read may still be the player's progress, which a later start may read: it is neither moved
+// nor written over.
+void SqlitePreferences::leaveUnread(std::string_view reason) {
+    warn(fmt::format("cannot read {} ({}); it is left as it is and play starts from the defaults, unsaved",
+                     path_.string(), reason));
+    leftUnread_ = path_.string();
+    path_ = kInMemory;
+    unsaveable_ = true;
 }
 
 void SqlitePreferences::writeUnsaved() {

@@ -11,7 +11,8 @@ namespace skyrend::platform {
 class SqlitePreferences final : public Preferences {
 public:
     /// ":memory:" gives a store that lasts as long as this object. A damaged file is kept aside and the store
-    /// starts empty. Throws std::runtime_error if the file is there and may be sound but cannot be read.
+    /// starts empty. A file that is there but cannot be read is left alone: the store starts empty and is
+    /// never saved.
     explicit SqlitePreferences(std::filesystem::path file);
     /// Tries once more to store what a failed commit left over.
     ~SqlitePreferences() override;
@@ -27,6 +28,7 @@ public:
     void remove(std::string_view key) override;
     void commit() override;
     std::string keptAside() const override { return keptAside_; }
+    std::string leftUnread() const override { return leftUnread_; }
     bool cannotSave() const override { return failing_ || unsaveable_; }
 
     /// Everything, as of the last commit.
@@ -36,6 +38,7 @@ private:
     const PreferenceValue* find(std::string_view key) const;
     void change(std::string_view key, std::optional<PreferenceValue> value);
     void keepAside(std::string_view reason);
+    void leaveUnread(std::string_view reason);
     void writeUnsaved();
 
     std::filesystem::path path_;
@@ -44,7 +47,9 @@ private:
     PreferenceChanges uncommitted_;  ///< only what differs from `committed_`
     PreferenceChanges unsaved_;      ///< committed, but not yet taken by the disk
     std::string keptAside_;
-    bool unsaveable_ = false;  ///< a damaged file that could not be moved is not written over
+    std::string leftUnread_;
+    /// The file is never written over: it could not be read, or it is damaged and could not be moved.
+    bool unsaveable_ = false;
     bool failing_ = false;
     int commitsUntilRetry_ = 0;
 };

@@ -30,8 +30,8 @@ void buildTopBar(InGameGUI& gui) {
 Plus10Text& buildPoints(Object& screen) {
     auto& points =
         floatingText<Plus10Text>(screen, "points", centre(0, 72, 96, 32), theme::kTitleSize, theme::kGold);
-    label(points.object(), "word", bottom(0, -6, 96, 16), Texts::ScoreString,
-          {.size = theme::kSmallSize, .bold = true, .onSky = true});
+    points.scoreText = label(points.object(), "word", bottom(0, -6, 96, 16), {},
+                             {.size = theme::kSmallSize, .bold = true, .onSky = true});
     return points;
 }
 

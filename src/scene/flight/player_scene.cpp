@@ -15,13 +15,12 @@
 namespace skyrend {
 namespace {
 
-constexpr float kJoystickSide = 120;
 constexpr float kKnobSide = 52;
 constexpr float kKnobTravel = 36;
 
 void buildJoystick(Object& controls) {
     auto& controller = controls.add<Controller>();
-    Object& joystick = ui::group(controls, "joystick", ui::bottom(0, 104, kJoystickSide, kJoystickSide));
+    Object& joystick = ui::group(controls, "joystick", flight::kJoystickPlace);
     joystick.setActive(false);
     // The base turns to face the finger; the ring's arrows stay upright.
     ui::picture(joystick, "ring", ui::fill(), "field/joystick-base");

@@ -6,6 +6,7 @@
 #include "engine/ui/stack.h"
 #include "engine/ui/text_layout.h"
 #include "run/count_down.h"
+#include "scene/flight/flight_scene.h"
 #include "scene/overlays/overlays.h"
 #include "scene/widgets/widgets.h"
 #include "text/localization_manager.h"
@@ -19,8 +20,24 @@ using Texts = LocalizationManager;
 constexpr float kInnerWidth = 272;
 constexpr float kBarY = -32;
 constexpr float kNotchHeight = 28;
-constexpr float kDeclineHeight = 44;
+constexpr float kDeclineHeight = 48;
 constexpr float kDeclineMargin = 16;
+constexpr float kOptionHeight = 56;
+constexpr float kPictureSide = 64;
+constexpr float kGap = 8;
+constexpr float kCardPadding = 16;
+
+/// The figures of the top bar end this far below the screen's top edge.
+constexpr float kBarBottom = kBarY - 16;
+/// A thumb that steers again lands on the joystick or within a finger's width of it, up to this far above
+/// the screen's bottom edge. No control of the offer may lie there.
+constexpr float kThumbReach =
+    flight::kJoystickPlace.position.y + flight::kJoystickPlace.size.y / 2 + ui::kTouchSize;
+/// The cards stand in the band between the two, the tallest filling it but for the margin below its last
+/// control, which holds nothing to tap.
+constexpr float kCardY = (kBarBottom + kThumbReach) / 2 - kCardPadding / 2;
+/// The Christmas run is steered without the joystick, and its own counters hang over the offer's top.
+constexpr float kChristmasCardY = 0;
 
 /// A holder in the top bar for an element that a notched screen puts at `tallY`, just clear of the notch.
 Object& barSlot(Gui& gui, Object& parent, std::string name, float x, Vec2 size, float tallY) {
@@ -39,7 +56,7 @@ Label& figure(Object& slot) {
 void buildBackdrop(Object& screen) {
     ui::backdrop(screen, {{.fill = rgb(0x4DB4F7)}, theme::page().dark});
     const Themed<Color> glow{kWhite.withAlpha(0.6F), theme::kCareer.withAlpha(0.4F)};
-    ui::rays(screen, ui::centre(0, 40, 880, 880), glow, 40);
+    ui::rays(screen, ui::centre(0, kCardY, 880, 880), glow, 40);
 }
 
 void buildTopBar(Gui& gui) {
@@ -79,7 +96,7 @@ void buildOr(Object& parent) {
 /// A wide button with a second, smaller line.
 Button& option(Object& parent, std::string name, const ui::ButtonStyle& style, const std::string& note,
                ui::Action action) {
-    Button& button = ui::button(parent, std::move(name), ui::centre(0, 0, kInnerWidth, 56),
+    Button& button = ui::button(parent, std::move(name), ui::centre(0, 0, kInnerWidth, kOptionHeight),
                                 {style.face, style.icon}, std::move(action));
     ui::iconOf(button).object().anchor = {-0.5F, 0};
     ui::iconOf(button).object().position.x = 28;
@@ -109,21 +126,40 @@ void buildVideo(Gui& gui, Object& card, Object& options) {
     gui.afterVideo = after;
 }
 
-/// The decline has no face, so it takes touches only on its words and a margin around them, not across its
-/// whole row: on many screens the joystick lies at that height, and a steering tap must not end the run.
-void fitToCaption(Engine& engine, Button& button) {
-    Object& object = button.object();
-    const Label& caption = ui::captionOf(button);
+/// How wide the label's words are as they are laid out in its box, in interface units.
+float wordsWidth(const Engine& engine, const Label& label) {
     const float density = engine.pixelsPerInterfaceUnit();
     const auto pixels = [density](float units) { return static_cast<int>(std::lround(units * density)); };
     const TextLayout words =
-        TextLayout::make({caption.text, caption.object().rectSize() * density, pixels(caption.size),
-                          pixels(std::min(caption.minSize, caption.size)), caption.bold, false},
+        TextLayout::make({label.text, label.object().rectSize() * density, pixels(label.size),
+                          pixels(std::min(label.minSize, label.size)), label.bold, false},
                          engine.services().fonts);
     int widest = 0;
     for (const TextLayout::Line& line : words.lines) widest = std::max(widest, line.width);
-    const float width = static_cast<float>(widest) / density + 2 * kDeclineMargin;
+    return static_cast<float>(widest) / density;
+}
+
+/// The decline has no face, so it takes touches only on its words and a margin around them, not across its
+/// whole row, so that a tap beside the words does not end the run.
+void fitToCaption(Engine& engine, Button& button) {
+    Object& object = button.object();
+    const float width = wordsWidth(engine, ui::captionOf(button)) + 2 * kDeclineMargin;
     object.size.x = std::clamp(width, kDeclineHeight, object.size.x);
+}
+
+/// The picture beside the heading, the two together in the middle of the card.
+void buildHeading(Engine& engine, Object& card, const std::string& heading) {
+    Object& row = ui::group(card, "heading", ui::centre(0, 0, kInnerWidth, kPictureSide));
+    Object& picture =
+        ui::picture(row, "picture", ui::centre(0, 0, kPictureSide, kPictureSide), "art/extra-life").object();
+    const float room = kInnerWidth - kPictureSide - kGap;
+    Label& title = ui::label(row, "title", ui::centre(0, 0, room, 40), heading, ui::kTitle);
+    // A little slack, so that the words are not judged too long for a box cut to them.
+    const float words = std::min(std::ceil(wordsWidth(engine, title)) + 2, room);
+    const float left = -(kPictureSide + kGap + words) / 2;
+    picture.position.x = left + kPictureSide / 2;
+    title.object().size.x = words;
+    title.object().position.x = left + kPictureSide + kGap + words / 2;
 }
 
 struct PanelTexts {
@@ -135,20 +171,20 @@ struct PanelTexts {
 /// The first life of a run can be had for nothing; the later ones cost coins.
 void buildPanel(Gui& gui, std::size_t offer, const PanelTexts& texts) {
     Look& look = Look::of(gui.object());
-    Image& face = ui::panel(gui.object(), "offer" + std::to_string(offer + 1), ui::centre(0, -24, 304, 0));
+    Image& face = ui::panel(gui.object(), "offer" + std::to_string(offer + 1),
+                            ui::centre(0, gui.panelY, kInnerWidth + 2 * kCardPadding, 0));
     look.enlist(Gui::kPanelFace, face);
     Object& card = face.object();
     card.setActive(false);
-    card.add<Stack>(Axis::vertical, 8, 16);
+    card.add<Stack>(Axis::vertical, kGap, kCardPadding);
     playOnShow(card, animations::popIn());
     gui.panels.at(offer) = card;
 
-    ui::picture(card, "picture", ui::centre(0, 0, 112, 112), "art/extra-life");
-    ui::label(card, "title", ui::centre(0, 0, kInnerWidth, 40), texts.heading, ui::kTitle);
-    Object& options = column(card, "options", 8);
+    buildHeading(gui.engine(), card, texts.heading);
+    Object& options = column(card, "options", kGap);
     const ui::Action pay = ui::call(gui, &Gui::OnOneMoreChanceButtonClick, Gui::kPrices.at(offer));
     if (offer == 0) {
-        ui::button(options, "revive", ui::centre(0, 0, kInnerWidth, 64),
+        ui::button(options, "revive", ui::centre(0, 0, kInnerWidth, kOptionHeight),
                    {theme::primary(), "heart", Texts::freeReviveString},
                    ui::call(gui, &Gui::OnFreeReviveButtonClick));
         Button& coins =
@@ -171,8 +207,7 @@ void buildNoCoinsPopup(Gui& gui) {
         gui.object(), "noCoins", ui::call(gui, &Gui::ClosePopupPanel),
         ui::call(gui, &Gui::OnCoinsShopButtonClick, std::string{"oneMoreChance"}), ui::Video::offered);
     popup.title.text = Texts::OMCNoCoinsPopupText1;
-    ui::captionOf(*popup.video).text =
-        Texts::joined(Texts::OMCNoCoinsPopupText2, Texts::Joint::dot, Texts::OMCNoCoinsPopupText3);
+    ui::captionOf(*popup.video).text = Texts::watchForFreeCoinsString;
     ui::captionOf(popup.ok).text = Texts::OMCNoCoinsPopupText4;
     ui::captionOf(popup.buy).text = Texts::OMCNoCoinsPopupText5;
     popup.body.text = Texts::OMCNoCoinsPopupText6;
@@ -184,6 +219,8 @@ void buildNoCoinsPopup(Gui& gui) {
 OneMoreChanceGUI& buildContinueOffer(Engine& engine) {
     Object& screen = ui::screen(engine.interface(), "ContinueOffer", Look::Rule::darkAtChristmasToo);
     auto& gui = screen.add<Gui>();
+    gui.panelY = kCardY;
+    gui.christmasPanelY = kChristmasCardY;
     playOnShow(screen, animations::fadeIn());
     buildBackdrop(screen);
     buildTopBar(gui);

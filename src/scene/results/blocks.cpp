@@ -32,7 +32,7 @@ Label& buildFigure(Object& block, const Figure& figure, float width) {
                              theme::well())
                        .object();
     const std::string caption =
-        figure.unit.empty() ? figure.caption : Texts::joined(figure.caption, Texts::Joint::dot, figure.unit);
+        figure.unit.empty() ? figure.caption : Texts::joined(figure.caption, Texts::Joint::unit, figure.unit);
     ui::label(well, "caption", ui::top(0, -15, width - 16, 16), caption, kCaption);
     return ui::label(well, figure.name, ui::top(0, -40, width - 16, 36), "",
                      {.size = 28, .bold = true, .color = figure.color});

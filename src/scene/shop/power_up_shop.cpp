@@ -75,8 +75,7 @@ void buildPopup(ShopGUI& gui, BuyPowerUps& shop) {
     popup.body.text = Texts::ShopWarningMsgText;
     ui::captionOf(popup.ok).text = Texts::ShopPopupOKButtonText;
     ui::captionOf(popup.buy).text = Texts::ShopPopupBuyButtonText;
-    ui::captionOf(*popup.video).text =
-        Texts::joined(Texts::ShopPopupWatchVideoText1, Texts::Joint::dot, Texts::ShopPopupWatchVideoText2);
+    ui::captionOf(*popup.video).text = Texts::watchForFreeCoinsString;
     gui.popupPanel = shop.popupPanel = popup.root;
 }
 

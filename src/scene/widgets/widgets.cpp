@@ -8,7 +8,6 @@
 namespace skyrend::ui {
 namespace {
 
-constexpr float kTouchSize = 44;
 constexpr float kButtonPadding = 8;
 constexpr float kGlyphSize = 22;
 

@@ -61,12 +61,15 @@ Label& label(Object& parent, std::string name, Place place, std::string text, co
 /// For words or figures from the service, which may be of any length: shrinks a little, then is cut to fit.
 Label& outsideText(Object& parent, std::string name, Place place, const TextStyle& style);
 
+/// A finger's width: the least that a touch area measures each way.
+inline constexpr float kTouchSize = 44;
+
 struct ButtonStyle {
     Themed<Face> face = theme::secondary();
     std::string icon;  ///< a glyph, or a full-colour picture if it names a folder; the child "icon"
     std::string text;  ///< the child "caption"
 };
-/// Its touch area is at least 44 units each way, however small its face.
+/// Its touch area is at least `kTouchSize` each way, however small its face.
 Button& button(Object& parent, std::string name, Place place, const ButtonStyle& style, Action action);
 /// The words and the glyph of a button that was built with them.
 Label& captionOf(const Button& button);

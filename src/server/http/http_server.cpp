@@ -3,9 +3,11 @@
 #include <fmt/chrono.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <strings.h>
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -17,7 +19,9 @@ namespace {
 constexpr std::size_t kMaxBodyBytes = 16 * 1024;
 constexpr std::size_t kMaxLoggedBytes = 60;
 constexpr unsigned kIdleSeconds = 20;
-constexpr std::chrono::milliseconds kDeadlineWatch{250};
+/// Beyond the connections that it holds, the server can take this many more for the moments before those
+/// that make room for them have closed, so that taking a connection never fails.
+constexpr unsigned kHeadroom = 256;
 
 using Address = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
 
@@ -25,6 +29,7 @@ using Address = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
 struct Body {
     std::string bytes;
     bool tooLarge = false;
+    bool ambiguous = false;
 };
 
 std::string hostOf(const std::string& listen) {
@@ -65,17 +70,42 @@ std::string_view header(MHD_Connection* connection, const char* name) {
     return value ? value : "";
 }
 
+/// Whether the head leaves the end of the body in doubt: two lengths that differ, or a length beside a
+/// transfer coding. A proxy in front may read such a request otherwise than this server would, and take
+/// what this server reads as a second request for part of the first.
+bool framingIsAmbiguous(MHD_Connection* connection) {
+    struct Seen {
+        const char* length = nullptr;
+        bool twoLengths = false;
+        bool coded = false;
+    } seen;
+    MHD_get_connection_values(
+        connection, MHD_HEADER_KIND,
+        [](void* found, MHD_ValueKind, const char* name, const char* value) {
+            Seen& seen = *static_cast<Seen*>(found);
+            if (strcasecmp(name, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) seen.coded = true;
+            if (strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) != 0) return MHD_YES;
+            const char* shown = value ? value : "";
+            seen.twoLengths = seen.twoLengths || (seen.length && std::strcmp(seen.length, shown) != 0);
+            seen.length = shown;
+            return MHD_YES;
+        },
+        &seen);
+    return seen.twoLengths || (seen.length && seen.coded);
+}
+
 bool announcesTooMuch(MHD_Connection* connection) {
     const auto length = parseInteger(header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
     return length && *length > static_cast<std::int64_t>(kMaxBodyBytes);
 }
 
-MHD_Result send(MHD_Connection* connection, Response& response) {
+MHD_Result send(MHD_Connection* connection, Response& response, bool last) {
     const std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)> reply(
         MHD_create_response_from_buffer(response.text.size(), response.text.data(), MHD_RESPMEM_MUST_COPY),
         &MHD_destroy_response);
     if (!reply) return MHD_NO;
     MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
+    if (last) MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONNECTION, "close");
     return MHD_queue_response(connection, static_cast<unsigned>(response.status), reply.get());
 }
 
@@ -91,40 +121,43 @@ struct HttpServer::Handler {
         if (isHead) *state = std::make_unique<Body>().release();
         Body& body = *static_cast<Body*>(*state);
         if (isHead) {
-            server.deadlines_.headArrived(connection);
+            server.connections_.headArrived(connection);
+            body.ambiguous = framingIsAmbiguous(connection);
             body.tooLarge = announcesTooMuch(connection);
-            if (!body.tooLarge) return MHD_YES;
+            if (!body.tooLarge && !body.ambiguous) return MHD_YES;
         } else if (*size > 0) {
+            server.connections_.bodyArrived(connection, *size);
             body.tooLarge = body.tooLarge || body.bytes.size() + *size > kMaxBodyBytes;
             if (!body.tooLarge) body.bytes.append(piece, *size);
             *size = 0;
             return MHD_YES;
         }
-        server.deadlines_.replying(connection);
+        const bool last = server.connections_.answering(connection) || body.ambiguous;
         Response response = respond(server, connection, method, path, body);
         server.options_.log(logLine(method, path, response));
-        return send(connection, response);
+        return send(connection, response, last);
     }
 
     static void onEnd(void* self, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
         const std::unique_ptr<Body> body(static_cast<Body*>(std::exchange(*state, nullptr)));
-        static_cast<HttpServer*>(self)->deadlines_.answered(connection);
+        static_cast<HttpServer*>(self)->connections_.answered(connection);
     }
 
     static void onConnection(void* self, MHD_Connection* connection, void** /*state*/,
                              MHD_ConnectionNotificationCode code) {
-        RequestDeadlines& deadlines = static_cast<HttpServer*>(self)->deadlines_;
+        Connections& connections = static_cast<HttpServer*>(self)->connections_;
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-            deadlines.opened(
+            connections.opened(
                 connection,
                 MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
         } else {
-            deadlines.closed(connection);
+            connections.closed(connection);
         }
     }
 
     static Response respond(HttpServer& server, MHD_Connection* connection, std::string_view method,
                             std::string_view path, const Body& body) {
+        if (body.ambiguous) return {Status::badRequest, "ambiguous length"};
         if (body.tooLarge) return {Status::tooLarge, "too large"};
         if (method == "GET" || method == "HEAD") {
             return path == "/" ? Response{Status::ok, "Skyrend"} : Response{Status::notFound, "not found"};
@@ -139,13 +172,21 @@ struct HttpServer::Handler {
 };
 
 HttpServer::HttpServer(Service& service, HttpOptions options)
-    : service_(service), options_(std::move(options)) {
+    : service_(service),
+      options_(std::move(options)),
+      connections_({.places = options_.connections,
+                    .forHead = options_.headDeadline,
+                    .forBody = options_.bodyDeadline,
+                    .forAnswer = options_.answerDeadline,
+                    .grace = options_.grace,
+                    .requestsPerConnection = options_.requestsPerConnection,
+                    .life = options_.connectionLife}) {
     const Address address = resolve(options_.listen);
     unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC;
     if (address->ai_family == AF_INET6) flags |= MHD_USE_DUAL_STACK;
     std::vector<MHD_OptionItem> settings{
         {MHD_OPTION_SOCK_ADDR, 0, address->ai_addr},
-        {MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT, options_.connections + kHeadroom, nullptr},
         {MHD_OPTION_PER_IP_CONNECTION_LIMIT, options_.connectionsPerAddress, nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, nullptr}};
     const bool secure = !options_.certificate.empty();
@@ -169,53 +210,6 @@ std::string HttpServer::baseUrl() const {
     return fmt::format("{}://{}:{}/", options_.certificate.empty() ? "http" : "https",
                        hostOf(options_.listen),
                        MHD_get_daemon_info(daemon_.get(), MHD_DAEMON_INFO_BIND_PORT)->port);
-}
-
-RequestDeadlines::RequestDeadlines(Clock::duration forHead, Clock::duration forBody)
-    : forHead_(forHead), forBody_(forBody), watcher_([this](const std::stop_token& stop) { watch(stop); }) {}
-
-void RequestDeadlines::opened(MHD_Connection* connection, int socket) {
-    const std::lock_guard lock(mutex_);
-    waits_[connection] = {socket, Clock::now() + forHead_};
-}
-
-void RequestDeadlines::answered(MHD_Connection* connection) {
-    setDeadline(connection, Clock::now() + forHead_);
-}
-
-void RequestDeadlines::headArrived(MHD_Connection* connection) {
-    setDeadline(connection, Clock::now() + forBody_);
-}
-
-void RequestDeadlines::replying(MHD_Connection* connection) {
-    setDeadline(connection, Clock::time_point::max());
-}
-
-void RequestDeadlines::closed(MHD_Connection* connection) {
-    const std::lock_guard lock(mutex_);
-    waits_.erase(connection);
-}
-
-void RequestDeadlines::setDeadline(MHD_Connection* connection, Clock::time_point deadline) {
-    const std::lock_guard lock(mutex_);
-    const auto wait = waits_.find(connection);
-    if (wait != waits_.end()) wait->second.deadline = deadline;
-}
-
-// The server closes a connection's socket only after it has said so, which takes the lock, so a socket
-// that is still listed here is still that connection's. Shutting it down makes the server's thread
-// find it ended and close it in its own time.
-void RequestDeadlines::watch(const std::stop_token& stop) {
-    std::unique_lock lock(mutex_);
-    while (!stop.stop_requested()) {
-        wake_.wait_for(lock, stop, kDeadlineWatch, [] { return false; });
-        const Clock::time_point now = Clock::now();
-        for (auto& [connection, wait] : waits_) {
-            if (wait.deadline > now) continue;
-            shutdown(wait.socket, SHUT_RDWR);
-            wait.deadline = Clock::time_point::max();
-        }
-    }
 }
 
 void HttpServer::Stop::operator()(MHD_Daemon* daemon) const {

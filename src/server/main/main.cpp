@@ -15,6 +15,8 @@
 namespace skyrend::server {
 namespace {
 
+constexpr unsigned kMostConnections = 60'000;
+
 struct Arguments {
     HttpOptions http;
     std::string dataFolder;
@@ -34,10 +36,14 @@ void describe(CLI::App& app, Arguments& arguments) {
         ->check([](const std::string& code) { return isCountryCode(code) ? "" : "must be two letters"; });
     app.add_option("--country-header", arguments.http.countryHeader,
                    "Header in which a trusted proxy names a player's country");
+    app.add_option("--connections", arguments.http.connections,
+                   "Connections held at once; a newcomer beyond them ends an idle or slow one")
+        ->capture_default_str()
+        ->check(CLI::Range(1U, kMostConnections));
     app.add_option("--per-address", arguments.http.connectionsPerAddress,
                    "Connections that one address may hold at once; raise it behind a proxy")
         ->capture_default_str()
-        ->check(CLI::Range(1U, HttpServer::kMaxConnections));
+        ->check(CLI::Range(1U, kMostConnections));
 }
 
 std::string readFile(const std::string& path) {
