@@ -91,7 +91,9 @@ void EventPregame::showCountDown() const {
     const std::string timeLeft = Texts::phrase(
         Texts::phrase(inUnit(Texts::hourString, left / 3600 % 24), inUnit(Texts::minString, left / 60 % 60)),
         inUnit(Texts::secString, left % 60));
-    eventEndsIn->text = Texts::phrase(Texts::resetsIn, timeLeft);
+    // Chinese sets figures apart with blanks, as its other texts do; Japanese runs them on.
+    const bool japanese = Texts::language == platform::Language::japanese;
+    eventEndsIn->text = fmt::format("{}{}{}", Texts::resetsIn, japanese ? "" : " ", timeLeft);
 }
 
 void EventPregame::buildLadder() const {

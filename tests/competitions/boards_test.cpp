@@ -129,8 +129,8 @@ TEST(Tournament, AnAwardNamesItsBoardInOneSentenceOfThePlayersLanguage) {
          {"코인 2000개 획득", "코인 500개 획득"}},
         {Language::chinese,
          "第 1 名",
-         {"恭喜你\u200B在全球排名中\u200B获奖！", "恭喜你\u200B在本国排名中\u200B获奖！"},
-         {"2000 金币已到账", "500 金币已到账"}},
+         {"恭喜你\u200B在全球排名中\u200B获奖！", "恭喜你\u200B在国家/地区排名中\u200B获奖！"},
+         {"获得 2000 金币", "获得 500 金币"}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(platform::languageCode(test.language));

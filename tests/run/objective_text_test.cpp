@@ -104,5 +104,27 @@ TEST(ObjectiveText, AJapaneseObjectiveWrapsBetweenItsPhrases) {
     LocalizationManager::fill(platform::findAssetFolder(), Language::english);
 }
 
+/// Korean says the thing and its count before the verb; Chinese keeps one bracket, the progress.
+TEST(ObjectiveText, KoreanAndChineseReadAsOnePhraseWithTheirProgress) {
+    const struct {
+        Language language;
+        Objective objective;
+        const char* text;
+    } cases[] = {
+        {Language::korean, {Kind::survivalTime, 95, 12}, "95 초 동안 공중에서 버티기 (12 초)"},
+        {Language::korean, {Kind::powerUpsCollection, 1}, "파워업 1개 모으기 (0/1 완료)"},
+        {Language::korean, {Kind::flaresHit, 4, 3}, "플레어로 미사일 4발 파괴하기 (3/4)"},
+        {Language::korean, {Kind::evades, 13, 13, true}, "미사일 13발 파괴하기"},
+        {Language::korean, {Kind::coinCollection, 5, 2}, "코인 5개 모으기 (2/5 완료)"},
+        {Language::chinese, {Kind::flaresHit, 4, 3}, "摧毁 4 枚导弹，限用干扰弹（3/4）"},
+        {Language::chinese, {Kind::coinCollection, 5, 2}, "收集 5 枚金币（2/5 已完成）"},
+    };
+    for (const auto& test : cases) {
+        LocalizationManager::fill(platform::findAssetFolder(), test.language);
+        EXPECT_EQ(describe(test.objective, Wording::progress), test.text);
+    }
+    LocalizationManager::fill(platform::findAssetFolder(), Language::english);
+}
+
 }  // namespace
 }  // namespace skyrend

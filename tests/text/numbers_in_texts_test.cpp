@@ -28,7 +28,7 @@ TEST(NumbersInTexts, EachLanguagePutsTheNumberWhereItsWordOrderWantsIt) {
         {Language::english, "Unlocks at Level 2", "Level 1", "Survive in air for 20\u00A0secs"},
         {Language::chinese, "在第 2 级解锁", "等级 1", "在空中坚持 20 秒"},
         {Language::japanese, "レベル2で\u200B解放", "レベル1", "空中で20秒を\u200B生存する"},
-        {Language::korean, "레벨 2에서 잠금 해제", "레벨 1", "20 초 동안 공중에서 버티기"},
+        {Language::korean, "레벨 2에서 해제", "레벨 1", "20 초 동안 공중에서 버티기"},
         {Language::russian, "С\u00A02-го уровня", "УРОВЕНЬ 1", "Продержись в\u00A0воздухе 20\u00A0Сек"},
     };
     for (const auto& test : cases) {
@@ -48,13 +48,13 @@ TEST(NumbersInTexts, EachLanguagePutsTheNumberWhereItsWordOrderWantsIt) {
 }
 
 TEST(NumbersInTexts, TheEventsCountDownPutsEachUnitAfterItsFigure) {
-    // Japanese and Chinese write a time, and the words before it, without blanks; Russian binds each figure
-    // to its unit.
+    // Japanese and Chinese write a time without blanks, and Japanese none before it either; Russian binds
+    // each figure to its unit.
     const std::pair<Language, const char*> cases[] = {
         {Language::english, "Resets In 23HR 59MIN "},
         {Language::russian, "Сброс через 23\u00A0ч 59\u00A0мин "},
         {Language::japanese, "リセットまで23時間59分"},
-        {Language::chinese, "距离重置23小时59分"},
+        {Language::chinese, "重置倒计时 23小时59分"},
         {Language::korean, "초기화까지 23시간 59분 "}};
     for (const auto& [language, start] : cases) {
         GameSetup setup = seasonedPlayer(1);
