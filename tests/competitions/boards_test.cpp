@@ -291,17 +291,19 @@ TEST(Boards, EveryReplyWithoutRowsEndsInAMessage) {
     }
 }
 
-TEST(Boards, TheResetTimeAndTheOwnRowReadInThePlayersLanguage) {
+TEST(Boards, TheResetTimeTheOwnRowAndTheHeadingsReadInThePlayersLanguage) {
     const struct {
         platform::Language language;
         const char* resets;
         const char* ownRow;
+        const char*
+            prizeColumn;  // it also gives each row's country, which the country tab's word does not name
     } cases[] = {
-        {platform::Language::english, "4d 12h", "ME (YOU)"},
-        {platform::Language::japanese, "4日12時間", "ME（あなた）"},
-        {platform::Language::chinese, "4天12小时", "ME（你）"},
-        {platform::Language::russian, "4\u00A0д 12\u00A0ч", "ME\u00A0(ты)"},
-        {platform::Language::korean, "4일 12시간", "ME (나)"},
+        {platform::Language::english, "4d 12h", "ME (YOU)", "PRIZE /\nCOUNTRY"},
+        {platform::Language::japanese, "4日12時間", "ME（あなた）", "報酬／\n国"},
+        {platform::Language::chinese, "4天12小时", "ME（你）", "奖励／\n国家/地区"},
+        {platform::Language::russian, "4\u00A0д 12\u00A0ч", "ME\u00A0(ты)", "ПРИЗ /\nСТРАНА"},
+        {platform::Language::korean, "4일 12시간", "ME (나)", "상금 /\n국가"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(platform::languageCode(test.language));
@@ -313,6 +315,7 @@ TEST(Boards, TheResetTimeAndTheOwnRowReadInThePlayersLanguage) {
         openBoard(game, kTournament);
         EXPECT_EQ(game.text("resets"), test.resets);
         EXPECT_EQ(game.text("ownRow/name"), test.ownRow);
+        EXPECT_TRUE(game.showsText(test.prizeColumn));
     }
 }
 

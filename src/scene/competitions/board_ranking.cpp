@@ -51,10 +51,10 @@ void addHeadings(Object& ranking, Competition competition) {
     heading(left(24, 0, 48, 16), Texts::rank, Align::centre);
     heading(kNameColumn, Texts::playerid, Align::left);
     heading(kScoreColumn, Texts::ScoreString, Align::right);
-    // Where there is no prize, the column gives the player's country.
+    // Where there is no prize, the column gives the player's country. It is a heading of its own, since the
+    // country board's tab may name the board where the column names a row's country.
     const bool hasCountries = competition != Competition::christmas;
-    heading(kPrizeColumn, hasCountries ? Texts::prize + " /\n" + Texts::countryString : Texts::prize,
-            Align::centre);
+    heading(kPrizeColumn, hasCountries ? Texts::prizeCountryString : Texts::prize, Align::centre);
 }
 
 void addTimeLeft(BoardPanel& board, Object& ranking) {
