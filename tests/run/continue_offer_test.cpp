@@ -1,5 +1,4 @@
-#include <fmt/core.h>
-#include <gmock/gmock.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
@@ -118,7 +117,7 @@ TEST(ContinueOffer, KeepsItsControlsClearOfTheThumbThatSteersAgainOnEveryShape) 
         const ThumbZone zone = thumbZone();
         const auto expectClear = [&](const std::string& form) {
             const std::string where = fmt::format("{} at {}x{}", form, size.width, size.height);
-            EXPECT_THAT(controlsInReach(game, zone), testing::IsEmpty()) << where;
+            EXPECT_EQ(fmt::format("{}", fmt::join(controlsInReach(game, zone), ", ")), "") << where;
             if (!game.isShown("ContinueOffer/decline")) return;
             EXPECT_TRUE(game.waitUntil([&] { return game.canTap("ContinueOffer/decline"); }, 3)) << where;
             const Vec2 decline = hitArea(*game.find("ContinueOffer/decline")->get<Button>()).size();
