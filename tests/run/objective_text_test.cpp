@@ -117,7 +117,7 @@ TEST(ObjectiveText, KoreanAndChineseReadAsOnePhraseWithTheirProgress) {
         {Language::korean, {Kind::evades, 13, 13, true}, "미사일 13발 파괴하기"},
         {Language::korean, {Kind::coinCollection, 5, 2}, "코인 5개 모으기 (2/5 완료)"},
         {Language::chinese, {Kind::flaresHit, 4, 3}, "摧毁 4 枚导弹，限用干扰弹（3/4）"},
-        {Language::chinese, {Kind::coinCollection, 5, 2}, "收集 5 枚金币（2/5 已完成）"},
+        {Language::chinese, {Kind::coinCollection, 5, 2}, "收集 5 枚金币（2/5）"},
     };
     for (const auto& test : cases) {
         LocalizationManager::fill(platform::findAssetFolder(), test.language);

@@ -74,7 +74,8 @@ bool isBlankOnPurpose(Language language, const std::string& key, const std::stri
     if (key == "PreGameObjective1TextString2JP") return language != Language::japanese;
     if (key == "connectingToLeaderboardMsg") return language != Language::english;
     if (key == "PreGameObjective2Text2String4") {
-        return language == Language::russian || language == Language::japanese;
+        return language == Language::russian || language == Language::japanese ||
+               language == Language::chinese;
     }
     return english.empty();
 }
@@ -133,7 +134,7 @@ TEST_F(TextTable, AFillReplacesTheLanguageBefore) {
     EXPECT_EQ(Texts::titlePicture(false), "logos/title-ja");
 
     Texts::fill(platform::findAssetFolder(), Language::chinese);
-    EXPECT_EQ(Texts::MainMenuLevelTextString, "等级 {0}");
+    EXPECT_EQ(Texts::MainMenuLevelTextString, "第 {0} 关");
     EXPECT_EQ(Texts::PreGameObjective1TextString2JP, "");
     EXPECT_EQ(Texts::tips.size(), 27U);
     EXPECT_EQ(Texts::titlePicture(true), "logos/title-zh-dark");
@@ -343,7 +344,7 @@ TEST_F(TextTable, JoinedTextsTakeTheMarksOfTheLanguage) {
 
 TEST_F(TextTable, ATextPutOnOneLineKeepsNoBlankWhereTheLanguageWritesNone) {
     const std::pair<Language, std::string_view> cases[] = {{Language::japanese, "5秒ごとに\u200B自動フレア"},
-                                                           {Language::chinese, "每 5 秒\u200B自动干扰弹"},
+                                                           {Language::chinese, "每 5 秒\u200B自动释放干扰弹"},
                                                            {Language::korean, "5초마다 자동 플레어"},
                                                            {Language::english, "5Sec. Auto Flares"}};
     for (const auto& [language, line] : cases) {
