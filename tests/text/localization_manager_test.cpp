@@ -74,7 +74,8 @@ bool isBlankOnPurpose(Language language, const std::string& key, const std::stri
     if (key == "PreGameObjective1TextString2JP") return language != Language::japanese;
     if (key == "connectingToLeaderboardMsg") return language != Language::english;
     if (key == "PreGameObjective2Text2String4") {
-        return language == Language::russian || language == Language::japanese;
+        return language == Language::russian || language == Language::japanese ||
+               language == Language::korean;
     }
     return english.empty();
 }
