@@ -112,10 +112,10 @@ TEST(ObjectiveText, KoreanAndChineseReadAsOnePhraseWithTheirProgress) {
         const char* text;
     } cases[] = {
         {Language::korean, {Kind::survivalTime, 95, 12}, "95 초 동안 공중에서 버티기 (12 초)"},
-        {Language::korean, {Kind::powerUpsCollection, 1}, "파워업 1개 모으기 (0/1 완료)"},
+        {Language::korean, {Kind::powerUpsCollection, 1}, "파워업 1개 모으기 (0/1)"},
         {Language::korean, {Kind::flaresHit, 4, 3}, "플레어로 미사일 4발 파괴하기 (3/4)"},
         {Language::korean, {Kind::evades, 13, 13, true}, "미사일 13발 파괴하기"},
-        {Language::korean, {Kind::coinCollection, 5, 2}, "코인 5개 모으기 (2/5 완료)"},
+        {Language::korean, {Kind::coinCollection, 5, 2}, "코인 5개 모으기 (2/5)"},
         {Language::chinese, {Kind::flaresHit, 4, 3}, "摧毁 4 枚导弹，限用干扰弹（3/4）"},
         {Language::chinese, {Kind::coinCollection, 5, 2}, "收集 5 枚金币（2/5）"},
     };

@@ -1,5 +1,6 @@
 #include "text/localization_manager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,7 +76,7 @@ bool isBlankOnPurpose(Language language, const std::string& key, const std::stri
     if (key == "connectingToLeaderboardMsg") return language != Language::english;
     if (key == "PreGameObjective2Text2String4") {
         return language == Language::russian || language == Language::japanese ||
-               language == Language::chinese;
+               language == Language::chinese || language == Language::korean;
     }
     return english.empty();
 }
@@ -231,7 +232,7 @@ bool leavesAShortWordLoose(std::string_view text) {
 TEST_F(TextTable, RussianBindsOneLetterWordsAndNumbersToTheWordAfter) {
     std::vector<std::string> loose;
     for (const auto& [key, text] : allTexts(Language::russian)) {
-        if (leavesAShortWordLoose(text)) loose.push_back(key + ": " + text);
+        if (leavesAShortWordLoose(text)) loose.push_back(fmt::format("{}: {}", key, text));
     }
     EXPECT_TRUE(loose.empty()) << loose.size()
                                << " texts need a no-break space after a one-letter word or a number:\n"
