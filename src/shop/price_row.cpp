@@ -11,6 +11,9 @@ constexpr Color kUsable = rgb(0x6DD44E);
 constexpr float kFigureSize = 16;
 constexpr float kNoteSize = 11;
 constexpr float kRoomForCoin = 24;
+/// A level to unlock at is words, not a figure: it may reach into the room beside the tag, so that a level of
+/// two figures stays on one line with its words.
+constexpr float kRoomForNote = 14;
 
 void writePrice(const PriceRow& row, std::string text, bool inCoins) {
     row.coin->setActive(inCoins);
@@ -18,8 +21,10 @@ void writePrice(const PriceRow& row, std::string text, bool inCoins) {
     price.text = std::move(text);
     price.size = inCoins ? kFigureSize : kNoteSize;
     price.bold = inCoins;
-    price.object().size.x = inCoins ? -kRoomForCoin : 0;
-    price.object().position.x = price.object().size.x / 2;
+    // A price gives up room on the right to its coin; a note takes room on the left.
+    const float widening = inCoins ? -kRoomForCoin : kRoomForNote;
+    price.object().size.x = widening;
+    price.object().position.x = inCoins ? widening / 2 : -widening / 2;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/label.h"
 #include "flow/plane.h"
 #include "lab/pilot/take_off.h"
 #include "shop/buy_power_ups.h"
@@ -44,15 +45,30 @@ TEST(PowerUpShop, EachLadderIsClimbedToItsTopWithoutAPlaneAndLastsAfterARestart)
 TEST(PowerUpShop, TheExactPriceBuysAStepAndTheNextWaitsForItsLevel) {
     GameDriver game{{.level = 9, .coins = 75}};
     game.tap("MainMenu/shop");
-    EXPECT_EQ(game.text("flares/price"), "Unlocks at Level 10");
+    EXPECT_EQ(game.text("flares/price"), "Unlocks at Level\u00A010");
     EXPECT_FALSE(game.canTap("flares/buy"));
 
     game.tap("shield/buy");
     EXPECT_EQ(game.coins(), 0);
     EXPECT_EQ(Plane::instance->InvulnerabilityBonusTime, 6);
     EXPECT_EQ(game.text("shield/buy"), "Locked");
-    EXPECT_EQ(game.text("shield/price"), "Unlocks at Level 12");
+    EXPECT_EQ(game.text("shield/price"), "Unlocks at Level\u00A012");
     EXPECT_FALSE(game.canTap("shield/buy"));
+}
+
+TEST(PowerUpShop, ALevelOfTwoFiguresToUnlockAtStaysOnOneLineWithItsWords) {
+    for (const platform::Language language : {platform::Language::korean, platform::Language::russian,
+                                              platform::Language::japanese, platform::Language::chinese}) {
+        SCOPED_TRACE(platform::languageCode(language));
+        GameSetup setup{.level = 1};
+        setup.language = language;
+        GameDriver game{setup};
+        game.tap("MainMenu/shop");
+        // Flares open at level 10 and the shield at level 3: their notes must take as many lines.
+        const float tenth = game.find("flares/price")->get<Label>()->textArea().size().y;
+        const float third = game.find("shield/price")->get<Label>()->textArea().size().y;
+        EXPECT_EQ(tenth, third) << game.text("flares/price");
+    }
 }
 
 TEST(PowerUpShop, FlaresAreCountedApartFromTheFlarePlanesStockAndStopAtNine) {

@@ -25,7 +25,7 @@ TEST(NumbersInTexts, EachLanguagePutsTheNumberWhereItsWordOrderWantsIt) {
         const char* level;
         const char* objective;  // the first of level 1 on the briefing
     } cases[] = {
-        {Language::english, "Unlocks at Level 2", "Level 1", "Survive in air for 20\u00A0secs"},
+        {Language::english, "Unlocks at Level\u00A02", "Level 1", "Survive in air for 20\u00A0secs"},
         {Language::chinese, "在第 2 关解锁", "第 1 关", "在空中坚持 20 秒"},
         {Language::japanese, "レベル2で\u200B解放", "レベル1", "空中で20秒を\u200B生存する"},
         {Language::korean, "레벨 2에서 해제", "레벨 1", "20 초 동안 공중에서 버티기"},
