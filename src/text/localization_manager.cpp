@@ -149,6 +149,8 @@ std::string LocalizationManager::joined(std::string_view caption, Joint joint, s
         case Joint::spacedColon: between = japanese || chinese ? "：" : written ? ": " : " : "; break;
         case Joint::unit:
             if (japanese || chinese) return fmt::format("{}（{}）", caption, figure);
+            if (written && language == platform::Language::korean)
+                return fmt::format("{}({})", caption, figure);
             // Russian gives a heading its unit after a comma, as tables and charts do.
             between = written && language == platform::Language::russian ? ", " : " · ";
             break;

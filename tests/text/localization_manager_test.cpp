@@ -318,6 +318,7 @@ TEST_F(TextTable, JoinedTextsTakeTheMarksOfTheLanguage) {
         {Language::chinese, "时间", Joint::unit, "秒", "时间（秒）"},
         {Language::english, "TIME", Joint::unit, "SECS", "TIME · SECS"},
         {Language::russian, "Время", Joint::unit, "сек", "Время, сек"},
+        {Language::korean, "시간", Joint::unit, "초", "시간(초)"},
         {Language::russian, "Твой счёт удвоен", Joint::spacedColon, "1020", "Твой счёт удвоен: 1020"},
         {Language::korean, "점수가 2배가 되었습니다", Joint::spacedColon, "1020",
          "점수가 2배가 되었습니다: 1020"},
