@@ -33,9 +33,11 @@ PlusScoreText& buildChange(Object& parent, Place place, float size) {
     const Face ground{.fill = rgb(0x0A1220), .radius = place.size.y / 2};
     panel(holder, "plate", fill(), {ground, ground});
     const float split = 2.2F * size;
-    Label& word = label(holder, "word", inset(split, 0, 6, 0), {}, {.size = theme::kSmallSize, .bold = true});
+    // The two meet at the split, a blank apart, so that a short word stays beside its figure.
+    Label& word = label(holder, "word", inset(split + 4, 0, 6, 0), {},
+                        {.size = theme::kSmallSize, .bold = true, .align = Align::left});
     Label& figure = label(holder, "figure", left(split / 2 + 2, 0, split - 4, place.size.y), {},
-                          {.size = size, .bold = true});
+                          {.size = size, .bold = true, .align = Align::right});
     figure.mayBeCut = true;
     auto& change = holder.add<PlusScoreText>();
     change.text = figure;
