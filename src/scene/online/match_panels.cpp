@@ -34,7 +34,7 @@ PlusScoreText& buildChange(Object& parent, Place place, float size) {
     panel(holder, "plate", fill(), {ground, ground});
     const float split = 2.2F * size;
     // The two meet at the split, a blank apart, so that a short word stays beside its figure.
-    Label& word = label(holder, "word", inset(split + 4, 0, 6, 0), {},
+    Label& word = label(holder, "word", inset(split + 4, 0, 2, 0), {},
                         {.size = theme::kSmallSize, .bold = true, .align = Align::left});
     Label& figure = label(holder, "figure", left(split / 2 + 2, 0, split - 4, place.size.y), {},
                           {.size = size, .bold = true, .align = Align::right});
