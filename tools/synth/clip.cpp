@@ -122,14 +122,7 @@ void Clip::limitPeaks() {
 // The RMS of the loudest stretch: over the whole clip, a long quiet tail would count against it.
 double Clip::loudness() const {
     const std::size_t window = toSamples(kLoudnessWindowSeconds);
-    double energy = 0;
-    double highest = 0;
-    for (std::size_t i = 0; i < samples_.size(); ++i) {
-        energy += samples_[i] * samples_[i];
-        if (i >= window) energy -= samples_[i - window] * samples_[i - window];
-        highest = std::max(highest, energy);
-    }
-    return std::sqrt(highest / static_cast<double>(window));
+    return std::sqrt(loudestEnergy(samples_, window) / static_cast<double>(window));
 }
 
 }  // namespace skyrend::synth

@@ -70,14 +70,18 @@ double weightedLevel(const std::vector<double>& samples) {
     std::vector<double> weighted(samples.size());
     std::transform(samples.begin(), samples.end(), weighted.begin(),
                    [&](double sample) { return pass(shelf(sample)); });
+    return kMeterOffset + decibels(loudestEnergy(weighted, window) / static_cast<double>(window));
+}
+
+double loudestEnergy(const std::vector<double>& samples, std::size_t window) {
     double energy = 0;
     double highest = 0;
-    for (std::size_t i = 0; i < weighted.size(); ++i) {
-        energy += weighted[i] * weighted[i];
-        if (i >= window) energy -= weighted[i - window] * weighted[i - window];
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        energy += samples[i] * samples[i];
+        if (i >= window) energy -= samples[i - window] * samples[i - window];
         highest = std::max(highest, energy);
     }
-    return kMeterOffset + decibels(highest / static_cast<double>(window));
+    return highest;
 }
 
 double peakLevel(const std::vector<double>& samples) {
