@@ -54,7 +54,7 @@ TEST(ObjectiveText, EachScreenHasItsOwnWording) {
         {Language::japanese,
          {Kind::flaresHit, 4, 3},
          Wording::progress,
-         "ミサイルを\u200B4発\u200Bフレアで破壊する（3/4）"},
+         "フレアで\u200Bミサイルを\u200B4発破壊する（3/4）"},
         // Russian binds the progress to the last word, so that it never stands alone on a line.
         {Language::russian,
          {Kind::flaresHit, 4, 3},
@@ -85,7 +85,7 @@ TEST(ObjectiveText, AJapaneseObjectiveWrapsBetweenItsPhrases) {
                     unmarked += text[at];
                 }
             }
-            // From the width of the longest phrase, "フレアで破壊する（0/13）", up.
+            // From the width of the longest phrase, "13発破壊する（0/13）", up.
             for (int across = 14; across <= 24; ++across) {
                 SCOPED_TRACE(testing::Message() << across << " across: " << text);
                 const TextLayout layout = TextLayout::make({text, {across * 10.0F, 10000}, 10, 10}, font);
