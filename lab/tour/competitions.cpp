@@ -4,10 +4,12 @@
 
 #include <array>
 
+#include "flow/save_manager.h"
 #include "flow/save_state.h"
 #include "lab/pilot/pilot.h"
 #include "lab/pilot/take_off.h"
 #include "lab/tour/tour.h"
+#include "run/objective.h"
 
 namespace skyrend::lab {
 namespace {
@@ -114,6 +116,17 @@ void tourEvents(Tour& tour) {
     tour.shoot("events-all-done");
     game.tap("Events/play");
     tour.shoot("events-refused-run");
+
+    // A challenge against the clock, whose row counts seconds.
+    GameDriver& timed = tour.start(seasonedPlayer(1));
+    openCompetition(timed, GameMode::events);
+    savedState().eventIndex[0] = static_cast<int>(indexOf(ObjectiveKind::survivalTime));
+    savedState().allEvents[0] = "30";
+    timed.tap("Events/play");
+    Pilot{timed}.fly(12);
+    tour.shoot("events-timed-run");
+    timed.tap("CareerDisplay/pause");
+    tour.shoot("events-timed-pause");
 }
 
 void tourChristmasBoard(Tour& tour) {

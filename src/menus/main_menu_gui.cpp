@@ -33,22 +33,27 @@ constexpr int kDecember = 12;
 std::string recordLine(GameMode mode) {
     const ScoreHandler& scores = *ScoreHandler::instance;
     const SaveState& state = savedState();
-    const auto line = [](const std::string& heading, const char* color, int figure, const char* unit = "") {
-        return fmt::format("{}<color=#{}>{}{}</color>", heading, color, figure, unit);
+    const auto line = [](const std::string& heading, const char* color, const std::string& figure) {
+        return fmt::format("{}<color=#{}>{}</color>", heading, color, figure);
     };
     const auto caption = [](const std::string& name) { return fillIn(Texts::recordCaptionString, {name}); };
+    const auto count = [](int figure) { return std::to_string(figure); };
     switch (mode) {
-        case GameMode::career: return line(Texts::MainMenuHighScoreTextString, "14A3FFFF", scores.highScore);
-        case GameMode::multiplayer: return line(caption(Texts::totalWinsString), "FDB102FF", state.multiWins);
+        case GameMode::career:
+            return line(Texts::MainMenuHighScoreTextString, "14A3FFFF", count(scores.highScore));
+        case GameMode::multiplayer:
+            return line(caption(Texts::totalWinsString), "FDB102FF", count(state.multiWins));
         case GameMode::tournament:
-            return line(caption(Texts::tournamentHighscoreHeaderString), "7F7FFF", state.tournamentEntries);
+            return line(caption(Texts::tournamentHighscoreHeaderString), "7F7FFF",
+                        count(state.tournamentEntries));
         case GameMode::events:
-            return line(caption(Texts::eventHighscoreHeaderString), "CF73C0", state.eventEntries);
-        case GameMode::duels: return line(caption(Texts::totalWinsString), "FF8549", state.duelWins);
+            return line(caption(Texts::eventHighscoreHeaderString), "CF73C0", count(state.eventEntries));
+        case GameMode::duels: return line(caption(Texts::totalWinsString), "FF8549", count(state.duelWins));
         case GameMode::survival:
-            return line(Texts::MainMenuBestTimeTextString, "FF3E34FF", scores.bestTime, " SEC.");
+            return line(Texts::MainMenuBestTimeTextString, "FF3E34FF",
+                        Texts::withUnit(count(scores.bestTime), Texts::bestTimeUnitString));
         case GameMode::timeattack:
-            return line(Texts::MainMenuHighScoreTextString, "75C724FF", scores.highScoreTA);
+            return line(Texts::MainMenuHighScoreTextString, "75C724FF", count(scores.highScoreTA));
     }
     return {};
 }

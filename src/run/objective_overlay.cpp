@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "run/objective_dots.h"
 #include "run/objective_text.h"
+#include "text/localization_manager.h"
 
 namespace skyrend {
 
@@ -24,9 +25,11 @@ void ObjectiveOverlay::fill(const Row& row, const Objective& objective, float cl
     row.plate->face = objective.done ? doneFace : Look::of(object()).pick(openFace);
     row.glyph->face.picture = "icons/" + (objective.done ? "check" : glyphOf(objective.kind));
     row.name->text = shortName(objective.kind);
-    row.value->text = objective.kind == ObjectiveKind::survivalTime
-                          ? fmt::format("{}/{} sec.", std::lround(clock), objective.goal)
-                          : fmt::format("{}/{}", objective.progress, objective.goal);
+    row.value->text =
+        objective.kind == ObjectiveKind::survivalTime
+            ? LocalizationManager::withUnit(fmt::format("{}/{}", std::lround(clock), objective.goal),
+                                            LocalizationManager::secondsShortString)
+            : fmt::format("{}/{}", objective.progress, objective.goal);
 }
 
 void ObjectiveOverlay::celebrate(std::size_t row) const {

@@ -173,6 +173,11 @@ std::string LocalizationManager::bracketed(std::string_view words) {
     return fmt::format("{}({})", language == platform::Language::russian ? "\u00A0" : " ", words);
 }
 
+std::string LocalizationManager::withUnit(std::string_view figure, std::string_view unit) {
+    const bool runsOn = writesWithoutBlanks() || language == platform::Language::korean;
+    return fmt::format("{}{}{}", figure, runsOn ? "" : "\u00A0", unit);
+}
+
 std::string LocalizationManager::phrase(std::string_view first, std::string_view second) {
     return fmt::format("{}{}{}", first, writesWithoutBlanks() ? "" : " ", second);
 }

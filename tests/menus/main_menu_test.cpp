@@ -81,15 +81,47 @@ TEST(MainMenu, EachModeShowsItsOwnRecordAndOnlyAnUnfinishedCareerItsLevel) {
 
 TEST(MainMenu, ARecordLineJoinsItsCaptionAsTheLanguageWrites) {
     for (const auto& [language, colon] : {std::pair{platform::Language::english, " : "},
-                                          {platform::Language::korean, " : "},
+                                          {platform::Language::korean, ": "},
                                           {platform::Language::japanese, "："},
-                                          {platform::Language::chinese, "："}}) {
+                                          {platform::Language::chinese, "："},
+                                          {platform::Language::russian, ": "}}) {
         GameSetup setup = seasonedPlayer(12);
         setup.language = language;
         GameDriver game{setup};
         chooseMode(game, GameMode::multiplayer);
         EXPECT_TRUE(game.text("MainMenu/record").starts_with(Texts::totalWinsString + colon))
             << game.text("MainMenu/record");
+    }
+}
+
+TEST(MainMenu, TheBestTimeCarriesTheLanguagesUnitAndEveryCaptionItsColon) {
+    using platform::Language;
+    const struct {
+        Language language;
+        const char* bestTime;
+        const char* highScore;
+        const char* gamesPlayed;
+    } cases[]{
+        {Language::english, "Best Time : <color=#FF3E34FF>42\u00A0SEC.</color>",
+         "HighScore : ", "Games Played : 7"},
+        {Language::japanese, "ベストタイム：<color=#FF3E34FF>42秒</color>", "ハイスコア：", "プレイ回数：7"},
+        {Language::korean, "최고 기록: <color=#FF3E34FF>42초</color>", "최고 점수: ", "플레이 횟수: 7"},
+        {Language::chinese, "最佳时间：<color=#FF3E34FF>42秒</color>", "最高分：", "游戏次数：7"},
+        {Language::russian, "Лучшее время: <color=#FF3E34FF>42\u00A0сек</color>",
+         "Рекорд: ", "Сыграно игр: 7"},
+    };
+    for (const auto& [language, bestTime, highScore, gamesPlayed] : cases) {
+        SCOPED_TRACE(platform::languageCode(language));
+        GameSetup setup = seasonedPlayer(12);
+        setup.language = language;
+        GameDriver game{setup};
+        ScoreHandler::instance->bestTime = 42;
+        ScoreHandler::instance->numberOfGames = 7;
+        chooseMode(game, GameMode::survival);
+        EXPECT_EQ(game.text("MainMenu/record"), bestTime);
+        EXPECT_EQ(game.text("MainMenu/gamesPlayed"), gamesPlayed);
+        chooseMode(game, GameMode::career);
+        EXPECT_TRUE(game.text("MainMenu/record").starts_with(highScore)) << game.text("MainMenu/record");
     }
 }
 

@@ -111,7 +111,7 @@ TEST(ObjectiveText, KoreanAndChineseReadAsOnePhraseWithTheirProgress) {
         Objective objective;
         const char* text;
     } cases[] = {
-        {Language::korean, {Kind::survivalTime, 95, 12}, "95 초 동안 공중에서 버티기 (12 초)"},
+        {Language::korean, {Kind::survivalTime, 95, 12}, "95초 동안 공중에서 버티기 (12초)"},
         {Language::korean, {Kind::powerUpsCollection, 1}, "파워업 1개 모으기 (0/1)"},
         {Language::korean, {Kind::flaresHit, 4, 3}, "플레어로 미사일 4발 파괴하기 (3/4)"},
         {Language::korean, {Kind::evades, 13, 13, true}, "미사일 13발 파괴하기"},
