@@ -116,7 +116,8 @@ TEST(ObjectiveText, KoreanAndChineseReadAsOnePhraseWithTheirProgress) {
         {Language::korean, {Kind::flaresHit, 4, 3}, "플레어로 미사일 4발 파괴하기 (3/4)"},
         {Language::korean, {Kind::evades, 13, 13, true}, "미사일 13발 파괴하기"},
         {Language::korean, {Kind::coinCollection, 5, 2}, "코인 5개 모으기 (2/5)"},
-        {Language::chinese, {Kind::flaresHit, 4, 3}, "摧毁 4 枚导弹，限用干扰弹（3/4）"},
+        {Language::chinese, {Kind::flaresHit, 4, 3}, "用干扰弹摧毁 4 枚导弹（3/4）"},
+        {Language::chinese, {Kind::evades, 13, 13, true}, "摧毁 13 枚导弹"},
         {Language::chinese, {Kind::coinCollection, 5, 2}, "收集 5 枚金币（2/5）"},
     };
     for (const auto& test : cases) {
