@@ -174,7 +174,8 @@ std::string LocalizationManager::bracketed(std::string_view words) {
 }
 
 std::string LocalizationManager::withUnit(std::string_view figure, std::string_view unit) {
-    const bool runsOn = writesWithoutBlanks() || language == platform::Language::korean;
+    // Chinese sets a blank between a figure and the characters after it, as its texts do: "25 秒".
+    const bool runsOn = language == platform::Language::japanese || language == platform::Language::korean;
     return fmt::format("{}{}{}", figure, runsOn ? "" : "\u00A0", unit);
 }
 

@@ -41,8 +41,8 @@ public:
     static std::string joined(std::string_view caption, Joint joint, std::string_view figure);
     /// Words that follow a text in brackets, " (12 secs)", or "（12秒）" in Japanese and Chinese.
     static std::string bracketed(std::string_view words);
-    /// A figure and its unit as the language sets them: "25/30 sec." and "25 сек" kept on one line by a
-    /// no-break space, "25秒" and "25초" written as one word.
+    /// A figure and its unit as the language sets them: "25/30 sec.", "25 сек" and "25 秒" kept on one line
+    /// by a no-break space, Japanese "25秒" and Korean "25초" written as one word.
     static std::string withUnit(std::string_view figure, std::string_view unit);
     /// Two phrases as one, with the blank between them that the language puts there.
     static std::string phrase(std::string_view first, std::string_view second);

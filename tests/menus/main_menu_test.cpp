@@ -106,7 +106,7 @@ TEST(MainMenu, TheBestTimeCarriesTheLanguagesUnitAndEveryCaptionItsColon) {
          "HighScore : ", "Games Played : 7"},
         {Language::japanese, "ベストタイム：<color=#FF3E34FF>42秒</color>", "ハイスコア：", "プレイ回数：7"},
         {Language::korean, "최고 기록: <color=#FF3E34FF>42초</color>", "최고 점수: ", "플레이 횟수: 7"},
-        {Language::chinese, "最佳时间：<color=#FF3E34FF>42秒</color>", "最高分：", "游戏次数：7"},
+        {Language::chinese, "最佳时间：<color=#FF3E34FF>42\u00A0秒</color>", "最高分：", "游戏次数：7"},
         {Language::russian, "Лучшее время: <color=#FF3E34FF>42\u00A0сек</color>",
          "Рекорд: ", "Сыграно игр: 7"},
     };
