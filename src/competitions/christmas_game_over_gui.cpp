@@ -104,8 +104,8 @@ void ChristmasGameOverGUI::OnClickDoubleScore() const {
 void ChristmasGameOverGUI::doubleScore() {
     finalScore *= 2;
     scoreText->text = std::to_string(finalScore);
-    scoreInfo->text = Texts::GameOverPopupInfoString2 +
-                      Texts::joined(Texts::doubleScoreInfoString, Texts::Joint::spacedColon, scoreText->text);
+    scoreInfo->text =
+        Texts::GameOverPopupInfoString2 + fillIn(Texts::doubleScoreInfoString, {scoreText->text});
     doubledMark->setActive(true);
     doubleScorePopup->setActive(true);
 }

@@ -26,7 +26,9 @@ void PlayerData::SetData(const BoardRow& row) const {
 }
 
 void PlayerData::markAsOwn() const {
-    idText->text += LocalizationManager::bracketed(LocalizationManager::youtext);
+    // A long name gives way to the tag, which tells the player that the row is theirs.
+    const std::string name = idText->text;
+    idText->setCuttingBefore(name, LocalizationManager::bracketed(LocalizationManager::youtext));
 }
 
 void PlayerData::showStanding(const BoardRow& row) const {

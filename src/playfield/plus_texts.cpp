@@ -10,26 +10,38 @@
 namespace skyrend {
 namespace {
 
-/// The word after a number of points, in the form that goes with it: "+20 SCORE", "+20 ОЧКОВ".
-std::string wordAfter(const std::string& value) {
-    std::int64_t count = 0;
-    std::from_chars(value.data(), value.data() + value.size(), count);
-    return counted(LocalizationManager::pointsWordString, count);
-}
+constexpr char kCaptionBreak = '\n';
 
 }  // namespace
 
+PointsWritten pointsWritten(const std::string& figure) {
+    std::int64_t count = 0;
+    const std::size_t digits = figure.find_first_of("0123456789");
+    if (digits != std::string::npos)
+        std::from_chars(figure.data() + digits, figure.data() + figure.size(), count);
+    const std::string written = counted(LocalizationManager::pointsWordString, count, figure);
+    const std::size_t apart = written.find(kCaptionBreak);
+    if (apart == std::string::npos) return {written, {}};
+    return {written.substr(0, apart), written.substr(apart + 1)};
+}
+
+bool pointsHaveACaption() {
+    return LocalizationManager::pointsWordString.find(kCaptionBreak) != std::string::npos;
+}
+
 void Plus10Text::Show(const std::string& value) {
     if (currentMode() == GameMode::survival) return;
-    if (scoreText) scoreText->text = wordAfter(value);
-    flash("+" + value, kHold, kFade);
+    PointsWritten points = pointsWritten("+" + value);
+    if (scoreText) scoreText->text = std::move(points.caption);
+    flash(std::move(points.figure), kHold, kFade);
 }
 
 void PlusScoreText::Show(const std::string& value, bool positive) {
     constexpr float kSlowFade = 1.5F;
     text->color = writtenScoretext->color = positive ? plusColor : minusColor;
-    writtenScoretext->text = wordAfter(value);
-    flash(positive ? "+" + value : value, 0, kSlowFade);
+    PointsWritten points = pointsWritten(positive ? "+" + value : value);
+    writtenScoretext->text = std::move(points.caption);
+    flash(std::move(points.figure), 0, kSlowFade);
 }
 
 }  // namespace skyrend

@@ -113,6 +113,10 @@ std::string fillIn(std::string_view text, std::initializer_list<std::string_view
 }
 
 std::string counted(std::string_view text, std::int64_t count) {
+    return counted(text, count, std::to_string(count));
+}
+
+std::string counted(std::string_view text, std::int64_t count, std::string_view written) {
     std::size_t form = formOf(count);
     std::size_t start = 0;
     for (std::size_t bar = text.find('|'); form > 0 && bar != std::string_view::npos;
@@ -120,7 +124,7 @@ std::string counted(std::string_view text, std::int64_t count) {
         start = bar + 1;
     }
     const std::string_view chosen = text.substr(start, text.find('|', start) - start);
-    return fillIn(chosen, {std::to_string(count)});
+    return fillIn(chosen, {written});
 }
 
 void LocalizationManager::fill(const std::filesystem::path& assetFolder, platform::Language chosen) {

@@ -62,5 +62,7 @@ std::string fillIn(std::string_view text, std::initializer_list<std::string_view
 /// words change with the number, the text gives its forms split by "|": Russian gives three (1 and 21,
 /// 2 to 4 and 22, 5 to 20 and 25), English may give two (1, other), a text of one form is always that.
 std::string counted(std::string_view text, std::int64_t count);
+/// As `counted`, with the count at "{0}" written as given, such as "+20" for points won.
+std::string counted(std::string_view text, std::int64_t count, std::string_view written);
 
 }  // namespace skyrend

@@ -59,6 +59,25 @@ void openAward(GameDriver& game, const BoardNames& board) {
     openBoard(game, board);
 }
 
+TEST(Boards, TheOwnRowCutsTheNameButNeverTheTagThatMarksIt) {
+    for (const platform::Language language : {platform::Language::japanese, platform::Language::russian}) {
+        for (const BoardNames* board : {&kTournament, &kEvents}) {
+            SCOPED_TRACE(board->screen + " in " + std::string(platform::languageCode(language)));
+            GameSetup setup = seasonedPlayer(2);
+            setup.language = language;
+            GameDriver game{setup};
+            openBoard(game, *board);
+            postOwnScore(game, *board, 10);
+            leaveBoard(game, *board);
+            openBoard(game, *board);
+            Label& name = *game.find("ownRow/name")->get<Label>();
+            EXPECT_TRUE(name.fits()) << name.text;
+            EXPECT_TRUE(name.text.starts_with("ID0")) << name.text;
+            EXPECT_TRUE(name.text.ends_with(Texts::bracketed(Texts::youtext))) << name.text;
+        }
+    }
+}
+
 TEST(Tournament, ARunIsRankedOnBothBoardsAndItsAwardsArePaidOnce) {
     GameDriver game{seasonedPlayer(2)};
     postRival(game, kTournament, "Ada", 500);

@@ -25,8 +25,9 @@ using Texts = LocalizationManager;
 
 /// A Christmas run in which no bat and no pick-up appears but those that are staged.
 struct EmptyLane : GameDriver {
-    explicit EmptyLane(const std::string& plane = "normal", int coins = 0, GameMode page = GameMode::career)
-        : GameDriver({.level = 20, .coins = coins}) {
+    explicit EmptyLane(const std::string& plane = "normal", int coins = 0, GameMode page = GameMode::career,
+                       platform::Language language = platform::Language::english)
+        : GameDriver({.level = 20, .coins = coins, .language = language}) {
         SpawnerManager::instance->missilespawner->setEnabled(false);
         SpawnerManager::instance->bonusspawner->setEnabled(false);
         ModeSelector::instance->SelectMode(static_cast<int>(page));
@@ -229,6 +230,24 @@ TEST(Christmas, TheScoreIsPostedUntilItArrivesAndAgainWhenAVideoHasDoubledIt) {
     game.tap("ChristmasResults/share");
     EXPECT_EQ(game.desktop().clipboard,
               "My score in Skyrend: 20! " + platform::Config{}.shareMessageMainMenu);
+}
+
+TEST(Christmas, TheDoubledScoreStandsWhereEachLanguageSetsIt) {
+    const std::pair<platform::Language, const char*> cases[] = {
+        {platform::Language::english, "Your Score is Doubled : 20"},
+        {platform::Language::japanese, "スコアが\u200B2倍になりました：20"},
+        {platform::Language::chinese, "得分翻倍：20"},
+        {platform::Language::korean, "점수가 2배가 되었습니다: 20"},
+        {platform::Language::russian, "Очки удвоены: 20"}};
+    for (const auto& [language, line] : cases) {
+        SCOPED_TRACE(platform::languageCode(language));
+        EmptyLane game{"VIP", 0, GameMode::career, language};
+        game.meetBat(3);
+        crashToResults(game, "ChristmasResults");
+        tapWhenReady(game, "double");
+        game.waitFor("doubleScorePopup/ok");
+        EXPECT_TRUE(game.text("doubleScorePopup/body").ends_with(line)) << game.text("doubleScorePopup/body");
+    }
 }
 
 TEST(Christmas, EveryWayOutGivesBackThePlayersPlaneSkyAndControls) {

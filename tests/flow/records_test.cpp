@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/label.h"
 #include "flow/mode_selector.h"
 #include "flow/preference_keys.h"
 #include "flow/save_helper.h"
@@ -85,6 +86,29 @@ TEST(SaveManager, TellsThePlayerOnceOfADamagedOrUnsavedStore) {
     GameDriver sound{{.dataFolder = folder / "sound"}};
     sound.wait(2);
     EXPECT_FALSE(sound.isShown("MainMenu/storeNotice"));
+}
+
+TEST(SaveManager, TheStoreNoticesKeepTheCardsMarginAboveTheirButtonInEveryLanguage) {
+    constexpr float kCardMargin = 16;
+    const ScratchFolder folder;
+    folder.write("unread/preferences.db/progress", "kept");
+    using platform::Language;
+    for (const Language language :
+         {Language::english, Language::chinese, Language::japanese, Language::korean, Language::russian}) {
+        for (const char* place : {"damaged", "unread"}) {
+            SCOPED_TRACE(std::string(platform::languageCode(language)) + " " + place);
+            std::filesystem::remove_all(folder / "damaged");
+            folder.write("damaged/preferences.db", std::string(300, '?'));
+            GameDriver game({.language = language, .dataFolder = folder / place});
+            game.waitFor("MainMenu/storeNotice");
+            game.wait(1);
+            Object& body = *game.find("MainMenu/storeNotice/body");
+            const Object& ok = *game.find("MainMenu/storeNotice/ok");
+            EXPECT_TRUE(body.get<Label>()->fits());
+            const float wordsEnd = body.worldPosition().y + body.get<Label>()->textArea().min.y;
+            EXPECT_GE(wordsEnd - (ok.worldPosition().y + ok.rectSize().y / 2), kCardMargin);
+        }
+    }
 }
 
 TEST(SaveManager, PlaysOnFromTheDefaultsBesideAStoreThatCannotBeReadAndNeverTouchesIt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/label.h"
 #include "flow/save_manager.h"
 #include "lab/pilot/matches.h"
 #include "lab/pilot/take_off.h"
@@ -119,6 +120,23 @@ TEST(Lobby, AFailedSearchSaysWhyClosesAndCostsNothing) {
             EXPECT_FALSE(savedState().isDuelTrial);
             EXPECT_EQ(game.coins(), coins);
         }
+    }
+}
+
+TEST(Lobby, TheNewsOfNoMatchStandsInTheMiddleOnceTheSpinnerHasGone) {
+    for (const MatchNames* kind : {&kMultiplayer, &kDuel}) {
+        SCOPED_TRACE(kind->lobby);
+        GameDriver game{gambler()};
+        openLobby(game, *kind);
+        if (kind == &kDuel) game.tap("randomSpecial");
+        game.http().answers[kind->requestScript] = {"nomatches"};
+        game.tap(kind->lobby + "/play");
+        ASSERT_TRUE(game.waitUntil([&] { return game.showsText(Texts::noMatchFoundString); }));
+        game.frame();
+        Object& status = *game.find(kind->lobby + "/statusBar/status");
+        const Object& bar = *game.find(kind->lobby + "/statusBar");
+        const float words = status.worldPosition().x + status.get<Label>()->textArea().centre().x;
+        EXPECT_NEAR(words, bar.worldPosition().x, 1);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "flow/controller.h"
 #include "flow/game_manager.h"
 #include "flow/plane.h"
@@ -106,6 +107,31 @@ TEST(ContinueOffer, IsDeclinedOnlyOnItsWordsAndNeverByAFingerThatWasAlreadyDown)
     }
     game.tapAt(words + Vec2{0, -20});
     game.waitFor("Results", 0.1F);
+}
+
+TEST(ContinueOffer, WritesTheFreeReviveOnOneLineBesideItsGlyphInEveryLanguage) {
+    using platform::Language;
+    for (const Language language :
+         {Language::english, Language::chinese, Language::japanese, Language::korean, Language::russian}) {
+        for (const platform::PixelSize size : {platform::PixelSize{486, 864}, {1125, 2436}}) {
+            SCOPED_TRACE(
+                fmt::format("{} at {}x{}", platform::languageCode(language), size.width, size.height));
+            GameSetup setup = playerWith(100);
+            setup.language = language;
+            setup.size = size;
+            EmptySky game{setup};
+            crashToOffer(game);
+            game.wait(1);
+            const Button& revive = *game.find("ContinueOffer/revive")->get<Button>();
+            Label& caption = ui::captionOf(revive);
+            const Rect words = caption.textArea();
+            EXPECT_TRUE(caption.fits());
+            EXPECT_LT(words.size().y, 1.5F * caption.size) << "more than one line";
+            const Object& glyph = ui::iconOf(revive).object();
+            EXPECT_LT(glyph.worldPosition().x + glyph.rectSize().x / 2,
+                      caption.object().worldPosition().x + words.min.x);
+        }
+    }
 }
 
 TEST(ContinueOffer, KeepsItsControlsClearOfTheThumbThatSteersAgainOnEveryShape) {

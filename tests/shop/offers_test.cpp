@@ -102,6 +102,23 @@ TEST(JetOffer, LendsTheJetForAVideoAndTakesItBackOnlyOutsideARun) {
     EXPECT_FALSE(game.isShown("jetOffer"));
 }
 
+TEST(JetOffer, TheButtonSaysFreeWhereEachLanguagePutsIt) {
+    const std::pair<platform::Language, const char*> cases[] = {
+        {platform::Language::english, "TRY NOW FOR FREE"},
+        {platform::Language::japanese, "今なら\u200B無料で\u200Bお試し"},
+        {platform::Language::chinese, "限时\u200B免费\u200B试飞"},
+        {platform::Language::korean, "지금 바로 무료"},
+        {platform::Language::russian, "ПОПРОБУЙ БЕСПЛАТНО"}};
+    for (const auto& [language, pitch] : cases) {
+        SCOPED_TRACE(platform::languageCode(language));
+        GameSetup setup = withJetOffer();
+        setup.language = language;
+        GameDriver game{setup};
+        game.waitFor("jetOffer");
+        EXPECT_EQ(game.text("jetOffer/pitch"), pitch);
+    }
+}
+
 TEST(JetOffer, NeitherTheJetNorThePlaneAfterItInheritsAPower) {
     struct Case {
         int page;  ///< of the special plane flown before the jet

@@ -2,13 +2,17 @@
 
 #include <array>
 
+#include "flow/plane.h"
 #include "flow/save_manager.h"
 #include "flow/score_handler.h"
 #include "lab/pilot/competitions.h"
 #include "lab/pilot/empty_sky.h"
 #include "lab/pilot/endings.h"
+#include "lab/pilot/matches.h"
 #include "lab/pilot/take_off.h"
+#include "online/match_scorer.h"
 #include "playfield/awards.h"
+#include "playfield/spawner_manager.h"
 #include "run/mission_manager.h"
 
 namespace skyrend::lab {
@@ -66,19 +70,59 @@ TEST(NumbersInTexts, TheEventsCountDownPutsEachUnitAfterItsFigure) {
     }
 }
 
+// English captions the figure with SCORE; the others write their word with the figure.
 TEST(NumbersInTexts, TheWordAfterPointsWonGoesWithTheirNumber) {
-    const std::pair<Language, const char*> cases[] = {{Language::english, "SCORE"},
-                                                      {Language::russian, "ОЧКОВ"},
-                                                      {Language::chinese, "分"},
-                                                      {Language::korean, "점"}};
-    for (const auto& [language, word] : cases) {
+    const struct {
+        Language language;
+        const char* figure;
+        const char* caption;
+    } cases[] = {{Language::english, "+20", "SCORE"},
+                 {Language::russian, "+20\u00A0ОЧКОВ", ""},
+                 {Language::chinese, "+20分", ""},
+                 {Language::korean, "+20점", ""},
+                 {Language::japanese, "スコア+20", ""}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(platform::languageCode(test.language));
         GameSetup setup = EmptySky::veteran();
-        setup.language = language;
+        setup.language = test.language;
         EmptySky game{setup};
         awardMissileCollision();
         game.frame();
-        EXPECT_EQ(game.text("CareerDisplay/points/text"), "+20");
-        EXPECT_EQ(game.text("CareerDisplay/points/word"), word);
+        EXPECT_EQ(game.text("CareerDisplay/points/text"), test.figure);
+        EXPECT_EQ(game.text("CareerDisplay/points/word"), test.caption);
+    }
+}
+
+TEST(NumbersInTexts, TheMatchPillWritesAGainOrALossWithItsWord) {
+    const struct {
+        Language language;
+        const char* gain;
+        const char* loss;
+    } cases[] = {{Language::english, "+21 SCORE", "-5 SCORE"},
+                 {Language::russian, "+21\u00A0ОЧКО", "-5\u00A0ОЧКОВ"},
+                 {Language::korean, "+21점", "-5점"},
+                 {Language::japanese, "スコア+21", "スコア-5"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(platform::languageCode(test.language));
+        GameSetup setup = gambler();
+        setup.language = test.language;
+        GameDriver game{setup};
+        SpawnerManager::instance->missilespawner->setEnabled(false);
+        SpawnerManager::instance->coinspawner->setEnabled(false);
+        openLobby(game, kMultiplayer);
+        arrangeOpponents(game, kMultiplayer, {});
+        startMatch(game, kMultiplayer);
+        const auto pill = [&game] {
+            const std::string word = game.text("change/word");
+            return word.empty() ? game.text("change/figure") : game.text("change/figure") + " " + word;
+        };
+        MatchScorer::running->AddPlayerScore(21);
+        game.frame();
+        EXPECT_EQ(pill(), test.gain);
+        game.wait(2);
+        Plane::instance->MultiExplode();
+        game.frame();
+        EXPECT_EQ(pill(), test.loss);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/draw/painter.h"
 #include "engine/engine.h"
@@ -26,6 +27,28 @@ float startOf(Align align, float boxWidth, float lineWidth) {
 
 bool Label::fits() {
     return layout().fits;
+}
+
+void Label::setCuttingBefore(std::string_view words, std::string_view kept) {
+    text = std::string(words) + std::string(kept);
+    if (fits()) return;
+    std::vector<std::size_t> ends;  // of each character of `words`
+    for (std::size_t at = 1; at <= words.size(); ++at) {
+        if (at == words.size() || (static_cast<unsigned char>(words[at]) & 0xC0U) != 0x80U)
+            ends.push_back(at);
+    }
+    const auto shortened = [&](std::size_t characters) {
+        return std::string(words.substr(0, characters == 0 ? 0 : ends[characters - 1])) + "…" +
+               std::string(kept);
+    };
+    std::size_t fitting = 0;  // characters that are known to fit, with the ellipsis and `kept`
+    std::size_t tooMany = ends.size();
+    while (tooMany - fitting > 1) {
+        const std::size_t middle = (fitting + tooMany) / 2;
+        text = shortened(middle);
+        (fits() ? fitting : tooMany) = middle;
+    }
+    text = shortened(fitting);
 }
 
 Rect Label::textArea() {

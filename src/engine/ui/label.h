@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/draw/drawable.h"
 #include "engine/ui/text_layout.h"
@@ -26,6 +27,9 @@ public:
 
     /// Whether all of the text is shown.
     bool fits();
+    /// Shows `words` followed by `kept`. Where the two do not fit, `words` loses its end to an ellipsis, so
+    /// that `kept`, such as a tag after a name, is always read whole.
+    void setCuttingBefore(std::string_view words, std::string_view kept);
     /// What the words take of the rectangle as they are laid out, in the object's units from its centre.
     Rect textArea();
     void draw(Painter& painter, DrawContext& context) override;

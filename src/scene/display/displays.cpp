@@ -29,7 +29,7 @@ void buildTopBar(InGameGUI& gui) {
 
 Plus10Text& buildPoints(Object& screen) {
     auto& points =
-        floatingText<Plus10Text>(screen, "points", centre(0, 72, 96, 32), theme::kTitleSize, theme::kGold);
+        floatingText<Plus10Text>(screen, "points", centre(0, 72, 200, 32), theme::kTitleSize, theme::kGold);
     points.scoreText = label(points.object(), "word", bottom(0, -6, 96, 16), {},
                              {.size = theme::kSmallSize, .bold = true, .onSky = true});
     return points;

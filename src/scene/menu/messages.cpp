@@ -33,9 +33,12 @@ void buildLockedModePopup(Gui& gui) {
     Look::of(popup.root).enlist(Gui::kPopupBodyColor, popup.body);
 }
 
+/// The notice of the store names a place on the disk below its words, which takes two lines more.
+constexpr float kStoreNoticeHeight = ui::kMessageHeight + 40;
+
 void buildStoreNotice(Gui& gui) {
-    const ui::MessagePopup popup =
-        ui::messagePopup(gui.object(), "storeNotice", "art/error", ui::call(gui, &Gui::CloseStorePopup));
+    const ui::MessagePopup popup = ui::messagePopup(gui.object(), "storeNotice", "art/error",
+                                                    ui::call(gui, &Gui::CloseStorePopup), kStoreNoticeHeight);
     gui.storePopup = popup.root;
     gui.storePopupTitleText = popup.title;
     gui.storePopupBodyText = popup.body;

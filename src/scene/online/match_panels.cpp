@@ -27,23 +27,28 @@ Themed<Face> chip(Chip kind) {
     return face;
 }
 
-/// A gain or loss, with the word for score after it, on a plate: neither colour reads on the sky.
+/// A gain or loss, with the word for score, on a plate: neither colour reads on the sky.
 PlusScoreText& buildChange(Object& parent, Place place, float size) {
     Object& holder = group(parent, "change", place);
     const Face ground{.fill = rgb(0x0A1220), .radius = place.size.y / 2};
     panel(holder, "plate", fill(), {ground, ground});
-    const float split = 2.2F * size;
-    // The two meet at the split, a blank apart, so that a short word stays beside its figure.
-    Label& word = label(holder, "word", inset(split + 4, 0, 2, 0), {},
-                        {.size = theme::kSmallSize, .bold = true, .align = Align::left});
-    Label& figure = label(holder, "figure", left(split / 2 + 2, 0, split - 4, place.size.y), {},
-                          {.size = size, .bold = true, .align = Align::right});
-    figure.mayBeCut = true;
     auto& change = holder.add<PlusScoreText>();
-    change.text = figure;
-    change.writtenScoretext = word;
     change.plusColor = theme::kGoodText.dark;
     change.minusColor = theme::kBadText.dark;
+    constexpr TextStyle kWord{.size = theme::kSmallSize, .bold = true, .align = Align::left};
+    if (!pointsHaveACaption()) {
+        // The word is written with the figure, and the two take the whole plate.
+        change.writtenScoretext = label(holder, "word", centre(0, 0, 0, 0), {}, kWord);
+        change.text = label(holder, "figure", inset(6, 0, 6, 0), {}, {.size = size, .bold = true});
+        change.text->mayBeCut = true;
+        return change;
+    }
+    const float split = 2.2F * size;
+    // The two meet at the split, a blank apart, so that a short word stays beside its figure.
+    change.writtenScoretext = label(holder, "word", inset(split + 4, 0, 2, 0), {}, kWord);
+    change.text = label(holder, "figure", left(split / 2 + 2, 0, split - 4, place.size.y), {},
+                        {.size = size, .bold = true, .align = Align::right});
+    change.text->mayBeCut = true;
     return change;
 }
 

@@ -1,6 +1,7 @@
 #include "scene/online/search_panels.h"
 
 #include "engine/effects/animator.h"
+#include "engine/ui/stack.h"
 #include "flow/tall_screen.h"
 #include "online/duels_pregame.h"
 #include "online/multi_pregame.h"
@@ -43,11 +44,24 @@ Object& columnOf(Object& cover) {
     return *cover.children().front();
 }
 
-/// A card for a line of news, with the spinner, when there is one, right beside its words.
+/// A card for a line of news, with the spinner, when there is one, right beside its words. The two stand
+/// together in the middle, and the words alone once the spinner has gone.
 Label& statusBar(MatchLobby& lobby, Object& parent, Place place, bool spins) {
+    constexpr float kSpinner = 26;
+    constexpr float kSpinnerGap = 5;
+    constexpr float kMargin = 16;
     Object& bar = panel(parent, "statusBar", place).object();
-    if (spins) lobby.checkPlayerLoadingGo = spinner(bar, "loading", left(26, 0, 26, 26)).object();
-    Label& status = label(bar, "status", spins ? inset(44, 4, 16, 4) : inset(16, 4, 16, 4), {}, kStatus);
+    const float height = place.size.y - 8;
+    if (!spins) {
+        Label& status = label(bar, "status", inset(kMargin, 4, kMargin, 4), {}, kStatus);
+        Look::of(parent).enlist(MatchLobby::kPanelTextColor, status);
+        return status;
+    }
+    Object& row = group(bar, "row", centre(0, 0, 0, height));
+    row.add<Stack>(Axis::horizontal, kSpinnerGap);
+    lobby.checkPlayerLoadingGo = spinner(row, "loading", centre(0, 0, kSpinner, kSpinner)).object();
+    const float words = place.size.x - 2 * kMargin - kSpinner - kSpinnerGap;
+    Label& status = label(row, "status", centre(0, 0, words, height), {}, kStatus);
     Look::of(parent).enlist(MatchLobby::kPanelTextColor, status);
     return status;
 }

@@ -147,6 +147,26 @@ void fitToCaption(Engine& engine, Button& button) {
     object.size.x = std::clamp(width, kDeclineHeight, object.size.x);
 }
 
+/// The glyph and the words of a wide button together in its middle, the words on one line as on the other
+/// buttons of the card, a little smaller if the line is long.
+void setOnOneLine(Engine& engine, Button& button) {
+    constexpr float kEdge = 16;
+    constexpr float kOneLine = 1.2F;  // of the words' size
+    Object& glyph = ui::iconOf(button).object();
+    Label& caption = ui::captionOf(button);
+    Object& words = caption.object();
+    const float room = button.object().rectSize().x - 2 * kEdge - glyph.size.x - kGap;
+    words.anchor = {};
+    words.stretch = {};
+    words.size = {room, std::ceil(kOneLine * caption.size)};
+    // A little slack, as for the heading.
+    words.size.x = std::min(std::ceil(wordsWidth(engine, caption)) + 2, room);
+    const float left = -(glyph.size.x + kGap + words.size.x) / 2;
+    glyph.anchor.x = 0;
+    glyph.position.x = left + glyph.size.x / 2;
+    words.position.x = left + glyph.size.x + kGap + words.size.x / 2;
+}
+
 /// The picture beside the heading, the two together in the middle of the card.
 void buildHeading(Engine& engine, Object& card, const std::string& heading) {
     Object& row = ui::group(card, "heading", ui::centre(0, 0, kInnerWidth, kPictureSide));
@@ -184,9 +204,10 @@ void buildPanel(Gui& gui, std::size_t offer, const PanelTexts& texts) {
     Object& options = column(card, "options", kGap);
     const ui::Action pay = ui::call(gui, &Gui::OnOneMoreChanceButtonClick, Gui::kPrices.at(offer));
     if (offer == 0) {
-        ui::button(options, "revive", ui::centre(0, 0, kInnerWidth, kOptionHeight),
-                   {theme::primary(), "heart", Texts::freeReviveString},
-                   ui::call(gui, &Gui::OnFreeReviveButtonClick));
+        Button& revive = ui::button(options, "revive", ui::centre(0, 0, kInnerWidth, kOptionHeight),
+                                    {theme::primary(), "heart", Texts::freeReviveString},
+                                    ui::call(gui, &Gui::OnFreeReviveButtonClick));
+        setOnOneLine(gui.engine(), revive);
         Button& coins =
             option(options, "pay", {.icon = "art/coin", .text = texts.useCoins}, texts.price, pay);
         look.enlist(Gui::kCoinOptionFace, coins.image());

@@ -98,8 +98,8 @@ void buildJetButton(USJetFreeTrial& offer, Object& holder) {
     Object& face = button.object();
     face.setActive(false);
     offer.trialPlaneGo = face;
-    ui::label(face, "pitch", ui::top(0, -18, 66, 26),
-              Texts::phrase(Texts::tryNowForString, Texts::freeString), kTiny)
+    ui::label(face, "pitch", ui::top(0, -18, 66, 26), fillIn(Texts::tryNowForString, {Texts::freeString}),
+              kTiny)
         .minSize = 7;
     ui::planeIcon(face, "plane", ui::top(0, -52, 44, 44)).show(*offer.trialShopItem);
     ui::label(face, "ends", ui::bottom(0, 28, 66, 11), Texts::offerEndsString, ui::kNote).minSize = 7;

@@ -13,8 +13,14 @@ Image& illustration(Object& card, std::string pictureName) {
     return picture(card, "picture", top(0, -100, 88, 88), std::move(pictureName));
 }
 
-Label& messageOn(Object& card, std::string message) {
-    return label(card, "body", top(0, -184, kInnerWidth, 72), std::move(message), {.color = theme::kText});
+/// A message starts under the picture and ends a margin above the card's button.
+constexpr float kBodyTop = 148;
+constexpr float kMargin = 16;
+constexpr float kButtonTop = 68;
+
+Label& messageOn(Object& card, std::string message, float height = kMessageHeight) {
+    return label(card, "body", top(0, -kBodyTop - height / 2, kInnerWidth, height), std::move(message),
+                 {.color = theme::kText});
 }
 
 }  // namespace
@@ -32,14 +38,16 @@ Popup popup(Object& parent, std::string name, Vec2 size, std::string title) {
                   {.size = theme::kHeadingSize, .bold = true, .color = theme::kText})};
 }
 
-MessagePopup messagePopup(Object& parent, std::string name, std::string picture, Action ok) {
-    const Popup made = popup(parent, std::move(name), {kCardWidth, 296}, {});
+MessagePopup messagePopup(Object& parent, std::string name, std::string picture, Action ok,
+                          float messageHeight) {
+    const float height = kBodyTop + messageHeight + kMargin + kButtonTop;
+    const Popup made = popup(parent, std::move(name), {kCardWidth, height}, {});
     Object& card = made.card.object();
     return {made.root,
             made.card,
             made.title,
             illustration(card, std::move(picture)),
-            messageOn(card, {}),
+            messageOn(card, {}, messageHeight),
             button(card, "ok", bottom(0, 44, 160, 48),
                    {.face = theme::primary(), .text = LocalizationManager::PopupOkString}, std::move(ok))};
 }

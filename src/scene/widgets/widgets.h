@@ -117,7 +117,10 @@ struct MessagePopup {
     Label& body;
     Button& ok;
 };
-MessagePopup messagePopup(Object& parent, std::string name, std::string picture, Action ok);
+/// Room for a message of three lines; a longer one, as a place on the disk, may ask for more.
+inline constexpr float kMessageHeight = 72;
+MessagePopup messagePopup(Object& parent, std::string name, std::string picture, Action ok,
+                          float messageHeight = kMessageHeight);
 
 /// The not-enough-coins pop-up: buttons "buy", "video" (only when asked for) and "ok".
 struct CoinsPopup : MessagePopup {
