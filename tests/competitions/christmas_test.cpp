@@ -238,7 +238,7 @@ TEST(Christmas, TheDoubledScoreStandsWhereEachLanguageSetsIt) {
         {platform::Language::japanese, "スコアが\u200B2倍になりました：20"},
         {platform::Language::chinese, "得分翻倍：20"},
         {platform::Language::korean, "점수가 2배가 되었습니다: 20"},
-        {platform::Language::russian, "Очки удвоены: 20"}};
+        {platform::Language::russian, "Счёт удвоен: 20"}};
     for (const auto& [language, line] : cases) {
         SCOPED_TRACE(platform::languageCode(language));
         EmptyLane game{"VIP", 0, GameMode::career, language};

@@ -27,7 +27,7 @@ TEST(ObjectiveText, EachScreenHasItsOwnWording) {
         {Language::japanese,
          {Kind::survivalTime, 30, 12},
          Wording::progress,
-         "空中で30秒を\u200B生存する（12秒）"},
+         "空中で30秒間\u200B生き残る（12秒）"},
         {Language::japanese, {Kind::survivalTime, 30, 12}, Wording::eventResult, "空中で30秒（12秒）"},
         {Language::english,
          {Kind::survivalTime, 30, 31, true},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -131,7 +132,7 @@ TEST_F(TextTable, AFillReplacesTheLanguageBefore) {
     Texts::fill(platform::findAssetFolder(), Language::japanese);
     EXPECT_EQ(
         fillIn(Texts::PreGameObjective1TextString1, {counted(Texts::PreGameObjective1TextString2JP, 30)}),
-        "空中で30秒を\u200B生存する");
+        "空中で30秒間\u200B生き残る");
     EXPECT_EQ(Texts::titlePicture(false), "logos/title-ja");
 
     Texts::fill(platform::findAssetFolder(), Language::chinese);
@@ -227,6 +228,42 @@ bool leavesAShortWordLoose(std::string_view text) {
         if (number || oneLetter) return true;
     }
     return false;
+}
+
+/// Latin words that a translation may keep: the game's name and the planes' class.
+bool keepsItsLatinWord(std::string_view word) {
+    return word == "Skyrend" || word == "VIP";
+}
+
+TEST_F(TextTable, ATranslationLeavesNoWordInEnglish) {
+    static const std::regex kLatinWord{"[A-Za-z]{3,}"};
+    const auto isEnglish = [](const std::string& text) {
+        return std::any_of(std::sregex_iterator(text.begin(), text.end(), kLatinWord), std::sregex_iterator(),
+                           [](const std::smatch& word) { return !keepsItsLatinWord(word.str()); });
+    };
+    for (const Language language :
+         {Language::chinese, Language::japanese, Language::korean, Language::russian}) {
+        std::vector<std::string> english;
+        for (const auto& [key, text] : allTexts(language)) {
+            if (isEnglish(text)) english.push_back(key);
+        }
+        EXPECT_TRUE(english.empty()) << platform::languageCode(language) << " leaves English in "
+                                     << testing::PrintToString(english);
+    }
+}
+
+TEST_F(TextTable, ATranslationSaysWhatItsOwnEnglishSays) {
+    // Texts that English tells apart, and that a translation once filled from the neighbour's line.
+    static const std::vector<std::pair<std::string, std::string>> kTwoMeanings{
+        {"enjoyFireworks", "enjoyFireworksEnterprise"}};
+    for (const Language language :
+         {Language::chinese, Language::japanese, Language::korean, Language::russian}) {
+        const auto texts = allTexts(language);
+        for (const auto& [first, second] : kTwoMeanings) {
+            EXPECT_NE(texts.at(first), texts.at(second))
+                << platform::languageCode(language) << ": " << second;
+        }
+    }
 }
 
 TEST_F(TextTable, RussianBindsOneLetterWordsAndNumbersToTheWordAfter) {
