@@ -75,6 +75,12 @@ Button& button(Object& parent, std::string name, Place place, const ButtonStyle&
 Label& captionOf(const Button& button);
 Image& iconOf(const Button& button);
 
+/// A screen that ends a run opens under the thumb that was steering, and its bottom row and figures lie over
+/// the joystick and a finger's width around it. For this long after it opens, a touch that comes down on it
+/// is no tap, so that steering on does not throw away the results.
+inline constexpr float kEndOfRunQuietSeconds = 1.5F;
+void quietAtFirst(Object& endOfRunScreen);
+
 /// The row of a screen's bottom edge: home, the main action, the hangar.
 struct ActionBar {
     Button& home;
