@@ -61,6 +61,9 @@ Label& label(Object& parent, std::string name, Place place, std::string text, co
 /// For words or figures from the service, which may be of any length: shrinks a little, then is cut to fit.
 Label& outsideText(Object& parent, std::string name, Place place, const TextStyle& style);
 
+/// How wide the label's words are as they are laid out in its box, in interface units.
+float wordsWidth(const Engine& engine, const Label& label);
+
 /// A finger's width: the least that a touch area measures each way.
 inline constexpr float kTouchSize = 44;
 
