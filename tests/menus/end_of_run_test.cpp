@@ -46,7 +46,7 @@ std::function<void(GameDriver&)> flying(GameMode mode) {
     return [mode](GameDriver& game) { takeOffIntoEmptySky(game, mode); };
 }
 
-std::function<void(GameDriver&)> entering(GameMode mode, std::string play) {
+std::function<void(GameDriver&)> entering(GameMode mode, const std::string& play) {
     return [mode, play](GameDriver& game) {
         openCompetition(game, mode);
         tapWhenReady(game, play);
