@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/touch_guard.h"
 #include "flow/plane.h"
 #include "flow/timer.h"
 #include "lab/pilot/take_off.h"
@@ -13,6 +14,11 @@ namespace {
 
 constexpr float kSettleSeconds = 0.5F;
 constexpr float kLongRunSeconds = 12;
+
+/// Until the results take taps, which they do not at first.
+void settle(GameDriver& game, std::string_view results) {
+    game.waitUntil([&] { return !refusesTouches(*game.find(results)); });
+}
 
 }  // namespace
 
@@ -34,6 +40,7 @@ void winRun(GameDriver& game) {
     tapWhenReady(game, "CareerDisplay/levelUp");
     game.waitFor("Results");
     game.wait(kSettleSeconds);
+    settle(game, "Results");
 }
 
 void crashToOffer(GameDriver& game) {
@@ -43,12 +50,17 @@ void crashToOffer(GameDriver& game) {
     game.wait(kSettleSeconds);
 }
 
-void crashToResults(GameDriver& game, std::string_view results) {
+void crashUntilResultsOpen(GameDriver& game, std::string_view results) {
     Plane::instance->Explode();
     game.waitUntil([&] { return game.isShown(results) || game.isShown("ContinueOffer"); });
     if (game.isShown("ContinueOffer")) tapWhenReady(game, "ContinueOffer/decline");
     game.waitFor(results);
     game.wait(kSettleSeconds);
+}
+
+void crashToResults(GameDriver& game, std::string_view results) {
+    crashUntilResultsOpen(game, results);
+    settle(game, results);
 }
 
 }  // namespace skyrend::lab

@@ -19,14 +19,6 @@ namespace {
 
 using Texts = LocalizationManager;
 
-/// The last page lifts the back button out of the way of its continue button.
-struct Layout {
-    Vec2 backward;
-    Vec2 pageNumber;
-};
-constexpr Layout kUsualLayout{{-68.7F, -114}, {0, -118}};
-constexpr Layout kLastPageLayout{{-68.7F, -15}, {80, -18}};
-
 }  // namespace
 
 void TutorialGUI::open(int closesTo) {
@@ -82,7 +74,7 @@ void TutorialGUI::showPage(std::size_t page) {
     Info1Text->text = Texts::info1StringData.at(page);
     Info2Text->text = Texts::info2StringData.at(page);
     FlareInfoText->text = Texts::flareInfoStringData.at(page);
-    PageNoText->text = isOnLastPage() ? "" : fmt::format("{} / {}", page + 1, tutorialPages.size());
+    PageNoText->text = fmt::format("{} / {}", page + 1, tutorialPages.size());
     showButtons();
 }
 
@@ -92,10 +84,6 @@ void TutorialGUI::showButtons() const {
     Forward->setActive(!last);
     Skip_Play_Button->setActive(!last);
     ContinueBtn->setActive(last);
-
-    const Layout& layout = last ? kLastPageLayout : kUsualLayout;
-    Backward->position = layout.backward;
-    PageNoText->object().position = layout.pageNumber;
 }
 
 }  // namespace skyrend

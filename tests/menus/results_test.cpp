@@ -64,12 +64,12 @@ TEST(Results, HappyHoursDoubleTheRewardAndTheVideoPaysTwiceThatOnce) {
     savedState().isHH = true;
     savedState().hhTryTime = game.clock().ticks();
     ScoreHandler::instance->increaseScore(400);
-    crashToResults(game);
+    crashUntilResultsOpen(game);
     EXPECT_EQ(game.coins(), 100);
     game.wait(1);
     EXPECT_EQ(game.coins(), 200);
 
-    game.tap("Results/doubleCoins");
+    tapWhenReady(game, "Results/doubleCoins");
     tapWhenReady(game, "rewardPopup/ok");
     EXPECT_EQ(game.coins(), 600);
     EXPECT_FALSE(game.canTap("Results/doubleCoins"));

@@ -9,6 +9,7 @@
 #include "lab/pilot/competitions.h"
 #include "lab/pilot/empty_sky.h"
 #include "lab/pilot/endings.h"
+#include "lab/pilot/thumb.h"
 #include "scene/widgets/widgets.h"
 
 namespace skyrend::lab {
@@ -20,34 +21,11 @@ GameSetup playerWith(int coins) {
     return setup;
 }
 
-/// Where a thumb that steers again may land: the joystick's circle and a finger's width around it.
-struct ThumbZone {
-    Vec2 centre;
-    float radius;
-};
-
-ThumbZone thumbZone() {
-    const Object& joystick = *Controller::instance->MainController;
-    const Transform place = joystick.worldTransform();
-    return {place.position, joystick.rectSize().x * place.scale / 2 + ui::kTouchSize};
-}
-
-Rect hitArea(const Button& button) {
-    const Transform place = button.object().worldTransform();
-    return Rect::around(place.position, button.object().rectSize() * place.scale)
-        .grown(button.reach * place.scale);
-}
-
-/// The offer's controls that such a thumb could touch.
+/// The offer's controls that a thumb that steers again could touch.
 std::vector<std::string> controlsInReach(GameDriver& game, const ThumbZone& zone) {
     std::vector<std::string> met;
-    forEachShown(*game.find("ContinueOffer"), [&](Object& object) {
-        const auto* button = object.get<Button>();
-        if (!button) return;
-        const Rect area = hitArea(*button);
-        if (glm::length(zone.centre - glm::clamp(zone.centre, area.min, area.max)) <= zone.radius)
-            met.push_back(pathOf(object));
-    });
+    for (const Object* control : controlsInReach(game, "ContinueOffer", zone))
+        met.push_back(pathOf(*control));
     return met;
 }
 

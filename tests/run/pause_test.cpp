@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/engine.h"
+#include "engine/ui/label.h"
 #include "flow/game_manager.h"
 #include "flow/plane.h"
 #include "flow/plane_controller.h"
@@ -12,6 +14,7 @@
 #include "lab/pilot/matches.h"
 #include "online/duels_pregame.h"
 #include "run/mission_manager.h"
+#include "scene/widgets/widgets.h"
 #include "shop/shop_handler.h"
 #include "shop/shop_item.h"
 
@@ -77,12 +80,24 @@ TEST(Tutorial, IsLeafedThroughPageByPageAndReopensAtTheFirst) {
     GameDriver game{seasonedPlayer(2)};
     game.tap("MainMenu/settings");
     tapWhenReady(game, "Options/tutorial");
+    const auto at = [&](const char* path) { return game.find(path)->worldPosition(); };
+    Vec2 back{}, count{}, next{};
     for (int page = 1; page < 9; ++page) {
         EXPECT_EQ(game.text("Tutorial/page"), std::to_string(page) + " / 9");
+        if (page == 8) {
+            back = at("Tutorial/back");
+            count = at("Tutorial/page");
+            next = at("Tutorial/next");
+        }
         tapWhenReady(game, "Tutorial/next");
     }
     EXPECT_TRUE(game.canTap("Tutorial/continue"));
     EXPECT_FALSE(game.isShown("Tutorial/skip") || game.isShown("Tutorial/next"));
+    // The last page keeps the row under the card, with continue in the place of next.
+    EXPECT_EQ(game.text("Tutorial/page"), "9 / 9");
+    EXPECT_EQ(at("Tutorial/back"), back);
+    EXPECT_EQ(at("Tutorial/page"), count);
+    EXPECT_EQ(at("Tutorial/continue"), next);
     for (int page = 8; page > 1; --page) {
         game.tap("Tutorial/back");
         EXPECT_EQ(game.text("Tutorial/page"), std::to_string(page) + " / 9");
@@ -92,6 +107,54 @@ TEST(Tutorial, IsLeafedThroughPageByPageAndReopensAtTheFirst) {
     tapWhenReady(game, "Options/tutorial");
     EXPECT_EQ(game.text("Tutorial/page"), "1 / 9");
     EXPECT_FALSE(game.isShown("Tutorial/back"));
+}
+
+/// Where the words of a label stand across the screen, as its alignment sets them in its box.
+std::pair<float, float> wordsAcross(const GameDriver& game, const Label& label) {
+    const float middle = label.object().worldPosition().x;
+    const float box = label.object().rectSize().x;
+    const float width = ui::wordsWidth(game.engine(), label);
+    const float left = label.align == Align::left    ? middle - box / 2
+                       : label.align == Align::right ? middle + box / 2 - width
+                                                     : middle - width / 2;
+    return {left, left + width};
+}
+
+TEST(Tutorial, TheFirstHeadingSetsTheJoystickAmongItsWordsWhereTheLanguagePutsIt) {
+    struct Heading {
+        platform::Language language;
+        const char* before;
+        const char* after;
+    };
+    constexpr float kBlank = 9;
+    for (const auto& [language, before, after] : {Heading{platform::Language::english, "USE", "TO TURN"},
+                                                  {platform::Language::japanese, "", "で旋回"},
+                                                  {platform::Language::korean, "", "선회하기"},
+                                                  {platform::Language::chinese, "", "控制转向"},
+                                                  {platform::Language::russian, "", "УПРАВЛЕНИЕ"}}) {
+        GameSetup setup = seasonedPlayer(2);
+        setup.language = language;
+        GameDriver game{setup};
+        game.tap("MainMenu/settings");
+        tapWhenReady(game, "Options/tutorial");
+        SCOPED_TRACE(after);
+        EXPECT_EQ(game.text("Tutorial/before"), before);
+        EXPECT_EQ(game.text("Tutorial/after"), after);
+
+        const Object& joystick = *game.find("Tutorial/controlHeading/icon");
+        const float half = joystick.rectSize().x / 2;
+        float left = joystick.worldPosition().x - half;
+        float right = joystick.worldPosition().x + half;
+        if (*before) {
+            const auto [from, to] = wordsAcross(game, *game.find("Tutorial/before")->get<Label>());
+            EXPECT_LE(left - to, kBlank) << "a gap between the words and the joystick";
+            left = from;
+        }
+        const auto [from, to] = wordsAcross(game, *game.find("Tutorial/after")->get<Label>());
+        EXPECT_LE(from - right, kBlank) << "a gap between the joystick and the words";
+        right = to;
+        EXPECT_NEAR((left + right) / 2, game.find("Tutorial/card")->worldPosition().x, 2) << "off the middle";
+    }
 }
 
 TEST(Tutorial, StartsFromTheFirstPageWhenARunOpensItAgain) {

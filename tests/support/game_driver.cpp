@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_router.h"
+#include "engine/ui/touch_guard.h"
 #include "scene/game_scenes.h"
 #include "support/machine.h"
 
@@ -101,6 +102,7 @@ std::string GameDriver::obstacleTo(const Object& target) const {
     if (!button) return "no button";
     if (!button->onClick) return "unbound";
     if (!button->interactable) return "disabled";
+    if (refusesTouches(target)) return "on a screen that has only just opened";
     const Vec2 point = engine_->interfaceToScreen(target.worldPosition());
     const PointerTarget* hit = engine_->pointers().targetAt(point);
     if (!hit || !Rect{{}, engine_->screenSize()}.contains(point)) return "out of view";

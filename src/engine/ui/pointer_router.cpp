@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/ui/touch_guard.h"
 
 namespace skyrend {
 namespace {
@@ -43,6 +44,8 @@ PointerTarget* PointerRouter::targetAt(Vec2 point) const {
 void PointerRouter::press(int finger, Vec2 point) {
     lift(finger, false);
     PointerTarget* target = targetAt(point);
+    // A refused touch still keeps whatever lies beneath from hearing of it.
+    if (target && refusesTouches(target->object())) target = nullptr;
     fingers_.push_back({finger, point, point, target, dragTakerOf(target)});
     if (target) target->onPointerDown({finger, point});
 }

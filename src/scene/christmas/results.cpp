@@ -73,6 +73,7 @@ void buildPopups(Object& screen, Gui& gui) {
 ChristmasGameOverGUI& buildChristmasResults(Engine& engine, XmasLeaderboardData& boards) {
     Object& screen = christmas::screen(engine, "ChristmasResults");
     auto& gui = screen.add<Gui>();
+    ui::quietAtFirst(screen);
     Object& page = ui::group(screen, "page", ui::inset(0, notchDrop(engine), 0, 0));
     buildTopBar(page, gui);
     buildScore(page, gui);

@@ -85,6 +85,7 @@ CompetitorView buildRow(Object& list, std::size_t slot, Place place) {
 
 MultiGameOver& buildMultiResults(Engine& engine) {
     auto& results = screen(engine.interface(), "MultiResults").add<MultiGameOver>();
+    quietAtFirst(results.object());
     Object& page = buildFrame(results, Texts::multiplayerTitleString, theme::kMultiplayer);
     panel(page, "listCard", centre(0, 40, 328, 288));
     for (std::size_t slot = 0; slot <= MultiPregame::kOpponents; ++slot) {
@@ -116,6 +117,7 @@ void buildComparison(DuelsGameOver& results, Object& card) {
 
 DuelsGameOver& buildDuelResults(Engine& engine) {
     auto& results = screen(engine.interface(), "DuelResults").add<DuelsGameOver>();
+    quietAtFirst(results.object());
     Object& page = buildFrame(results, Texts::duelsString, theme::kDuels);
 
     Object& card = panel(page, "duelists", centre(0, 80, 328, 224)).object();

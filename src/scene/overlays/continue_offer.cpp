@@ -4,7 +4,6 @@
 #include "engine/effects/animator.h"
 #include "engine/engine.h"
 #include "engine/ui/stack.h"
-#include "engine/ui/text_layout.h"
 #include "run/count_down.h"
 #include "scene/flight/flight_scene.h"
 #include "scene/overlays/overlays.h"
@@ -126,24 +125,11 @@ void buildVideo(Gui& gui, Object& card, Object& options) {
     gui.afterVideo = after;
 }
 
-/// How wide the label's words are as they are laid out in its box, in interface units.
-float wordsWidth(const Engine& engine, const Label& label) {
-    const float density = engine.pixelsPerInterfaceUnit();
-    const auto pixels = [density](float units) { return static_cast<int>(std::lround(units * density)); };
-    const TextLayout words =
-        TextLayout::make({label.text, label.object().rectSize() * density, pixels(label.size),
-                          pixels(std::min(label.minSize, label.size)), label.bold, false},
-                         engine.services().fonts);
-    int widest = 0;
-    for (const TextLayout::Line& line : words.lines) widest = std::max(widest, line.width);
-    return static_cast<float>(widest) / density;
-}
-
 /// The decline has no face, so it takes touches only on its words and a margin around them, not across its
 /// whole row, so that a tap beside the words does not end the run.
 void fitToCaption(Engine& engine, Button& button) {
     Object& object = button.object();
-    const float width = wordsWidth(engine, ui::captionOf(button)) + 2 * kDeclineMargin;
+    const float width = ui::wordsWidth(engine, ui::captionOf(button)) + 2 * kDeclineMargin;
     object.size.x = std::clamp(width, kDeclineHeight, object.size.x);
 }
 
@@ -160,7 +146,7 @@ void setOnOneLine(Engine& engine, Button& button) {
     words.stretch = {};
     words.size = {room, std::ceil(kOneLine * caption.size)};
     // A little slack, as for the heading.
-    words.size.x = std::min(std::ceil(wordsWidth(engine, caption)) + 2, room);
+    words.size.x = std::min(std::ceil(ui::wordsWidth(engine, caption)) + 2, room);
     const float left = -(glyph.size.x + kGap + words.size.x) / 2;
     glyph.anchor.x = 0;
     glyph.position.x = left + glyph.size.x / 2;
@@ -175,7 +161,7 @@ void buildHeading(Engine& engine, Object& card, const std::string& heading) {
     const float room = kInnerWidth - kPictureSide - kGap;
     Label& title = ui::label(row, "title", ui::centre(0, 0, room, 40), heading, ui::kTitle);
     // A little slack, so that the words are not judged too long for a box cut to them.
-    const float words = std::min(std::ceil(wordsWidth(engine, title)) + 2, room);
+    const float words = std::min(std::ceil(ui::wordsWidth(engine, title)) + 2, room);
     const float left = -(kPictureSide + kGap + words) / 2;
     picture.position.x = left + kPictureSide / 2;
     title.object().size.x = words;

@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
 #include "engine/effects/animator.h"
 #include "engine/engine.h"
 #include "flow/tall_screen.h"
@@ -21,27 +25,72 @@ constexpr float kCardBottom = 104;
 /// The row of the back button and the next or continue button, from the screen's bottom.
 constexpr float kButtonsY = 57;
 
-/// The words on either side of the gap in the first heading, with the joystick between them.
-Object& buildControlHeading(Object& card) {
-    const std::string& words = Texts::headerStringData.front();
-    const std::size_t gap = words.find("  ");
-    const std::string before = words.substr(0, gap);
-    const std::string after = words.substr(words.find_first_not_of(' ', std::min(gap, words.size() - 1)));
+constexpr float kControlSide = 36;
+/// Between the picture of the control and the words beside it: a blank where the words stand apart from
+/// it, a hair where they join it, as Japanese does.
+constexpr float kBlankGap = 8;
+constexpr float kJoinedGap = 3;
+
+/// One side of the first heading, its box cut to its words; empty when the picture begins or ends the line.
+struct Side {
+    Label& words;
+    float width;
+    float gap;
+};
+
+Side side(Engine& engine, Object& heading, std::string name, std::string words, bool apart, Align align) {
+    Label& label = ui::label(heading, std::move(name), ui::centre(0, 0, kInnerWidth, 44), std::move(words),
+                             {.size = theme::kTitleSize, .bold = true, .align = align});
+    if (label.text.empty()) return {label, 0, 0};
+    // A little slack, so that the words are not judged too long for a box cut to them.
+    const float width =
+        std::min(std::ceil(ui::wordsWidth(engine, label)) + 2, (kInnerWidth - kControlSide) / 2);
+    label.object().size.x = width;
+    return {label, width, apart ? kBlankGap : kJoinedGap};
+}
+
+/// A blank or, as Russian binds the picture to its word, a no-break space.
+constexpr std::string_view kBlanks[] = {" ", "\u00A0"};
+
+bool startsApart(std::string_view words) {
+    return std::ranges::any_of(kBlanks, [words](std::string_view blank) { return words.starts_with(blank); });
+}
+
+bool endsApart(std::string_view words) {
+    return std::ranges::any_of(kBlanks, [words](std::string_view blank) { return words.ends_with(blank); });
+}
+
+std::string trimmed(std::string_view words) {
+    constexpr std::size_t kNoBreakBytes = std::string_view{"\u00A0"}.size();
+    while (startsApart(words)) words.remove_prefix(words.front() == ' ' ? 1 : kNoBreakBytes);
+    while (endsApart(words)) words.remove_suffix(words.back() == ' ' ? 1 : kNoBreakBytes);
+    return std::string{words};
+}
+
+/// The first heading names the joystick by its picture, which stands in the line as a word where the
+/// language puts "{0}", and the whole line is centred.
+Object& buildControlHeading(Engine& engine, Object& card) {
+    const std::string& line = Texts::headerStringData.front();
+    const std::size_t place = std::min(line.find("{0}"), line.size());
+    const std::string_view before = std::string_view{line}.substr(0, place);
+    const std::string_view after = std::string_view{line}.substr(std::min(place + 3, line.size()));
 
     Object& heading = ui::group(card, "controlHeading", kHeadingPlace);
-    // The picture stands where the whole line comes out centred.
-    const float alone = Texts::language == platform::Language::russian ? -104.0F : -52.0F;
-    const float x = before.empty() ? alone : -28.0F;
-    const float fromLeft = kInnerWidth / 2 + x;
-    ui::label(heading, "before", ui::inset(0, 0, kInnerWidth - fromLeft + 28, 0), before,
-              {.size = theme::kTitleSize, .bold = true, .align = Align::right});
-    ui::icon(heading, "joystick", ui::centre(x, 0, 36, 36), theme::kAccentText);
-    ui::label(heading, "after", ui::inset(fromLeft + 28, 0, 0, 0), after,
-              {.size = theme::kTitleSize, .bold = true, .align = Align::left});
+    const Side left = side(engine, heading, "before", trimmed(before), endsApart(before), Align::right);
+    const Side right = side(engine, heading, "after", trimmed(after), startsApart(after), Align::left);
+    Object& control =
+        ui::icon(heading, "joystick", ui::centre(0, 0, kControlSide, kControlSide), theme::kAccentText)
+            .object();
+
+    const float start = -(left.width + left.gap + kControlSide + right.gap + right.width) / 2;
+    left.words.object().position.x = start + left.width / 2;
+    control.position.x = start + left.width + left.gap + kControlSide / 2;
+    right.words.object().position.x = control.position.x + kControlSide / 2 + right.gap + right.width / 2;
     return heading;
 }
 
 void buildCard(Gui& gui, float drop) {
+    Engine& engine = gui.engine();
     Object& card = ui::panel(gui.object(), "card", ui::inset(16, kCardTop + drop, 16, kCardBottom)).object();
     const auto text = [&card](const char* name, ui::Place place, ui::TextStyle style) -> Label& {
         style.color = theme::kText;
@@ -50,16 +99,16 @@ void buildCard(Gui& gui, float drop) {
         return label;
     };
     gui.headerText = text("heading", kHeadingPlace, ui::kTitle);
-    gui.controlHeading = buildControlHeading(card);
+    gui.controlHeading = buildControlHeading(engine, card);
     // The picture keeps the middle of whatever the heading and the words leave.
     Object& stage = ui::group(card, "stage", ui::inset(16, 52, 16, 100));
     gui.TutorialPages =
         ui::picture(stage, "picture", ui::centre(0, 0, kInnerWidth, kInnerWidth), "tutorial/page-0");
 
-    // A page has one of these three lines; the last shares its row with the back button.
+    // A page has one of these three lines.
     gui.Info1Text = text("info1", ui::bottom(0, 54, kInnerWidth, 84), {.size = 16, .bold = true});
     gui.Info2Text = text("info2", ui::bottom(0, 54, kInnerWidth, 84), {.size = 16, .bold = true});
-    gui.FlareInfoText = text("flareInfo", ui::bottom(32, 54, 228, 84), {.size = 16, .bold = true});
+    gui.FlareInfoText = text("flareInfo", ui::bottom(0, 54, kInnerWidth, 84), {.size = 16, .bold = true});
 
     for (std::size_t page = 0; page < Texts::headerStringData.size(); ++page) {
         gui.tutorialPages.push_back(fmt::format("tutorial/page-{}", page));
@@ -72,19 +121,17 @@ void buildButtons(Gui& gui, float drop) {
     Look& look = Look::of(screen);
     const ui::Action close = ui::call(gui, &Gui::OnCloseButtonClick);
 
-    // The page places the back button and the page number itself, from these two origins.
-    Object& arrows = ui::group(screen, "arrows", ui::bottom(-52, kButtonsY + 114, 0, 0));
-    Object& counter = ui::group(screen, "counter", ui::bottom(-52, kButtonsY + 120, 0, 0));
-    Button& back = ui::button(arrows, "back", ui::centre(0, 0, 56, 56), {.icon = "left"},
+    // Every page, the last too, has the same row: back, the page number, then next or continue.
+    Button& back = ui::button(screen, "back", ui::bottom(-121, kButtonsY, 56, 56), {.icon = "left"},
                               ui::call(gui, &Gui::SwitchTutorialPagesBackward));
-    gui.PageNoText = ui::label(counter, "page", ui::centre(0, 0, 72, 24), "",
+    gui.PageNoText = ui::label(screen, "page", ui::bottom(-52, kButtonsY + 2, 72, 24), "",
                                {.size = theme::kHeadingSize, .bold = true, .color = theme::kText});
-    Button& next = ui::button(screen, "next", ui::bottom(68, kButtonsY, 160, 56),
-                              {.face = theme::primary(), .icon = "right"},
+    constexpr ui::Place kForwardPlace = ui::bottom(68, kButtonsY, 160, 56);
+    Button& next = ui::button(screen, "next", kForwardPlace, {.face = theme::primary(), .icon = "right"},
                               ui::call(gui, &Gui::SwitchTutorialPagesForward));
     Button& skip = ui::button(screen, "skip", ui::top(108, -36 - drop, 112, 40),
                               {.text = Texts::TutorialSkipTextString}, close);
-    Button& done = ui::button(screen, "continue", ui::bottom(0, kButtonsY, kInnerWidth, 56),
+    Button& done = ui::button(screen, "continue", kForwardPlace,
                               {theme::primary(), "play", Texts::OMCContinuePlayingButton}, close);
 
     look.enlist(Gui::kArrowFace, back.image());

@@ -88,6 +88,7 @@ void buildRewardPopup(Object& screen, Gui& gui) {
 GameOverGUI& buildResults(Engine& engine) {
     Object& screen = ui::screen(engine.interface(), "Results");
     auto& gui = screen.add<Gui>(engine);
+    ui::quietAtFirst(screen);
     playOnShow(screen, animations::fadeIn());
     ui::backdrop(screen, theme::scrim());
     gui.celebration = results::buildConfetti(screen);

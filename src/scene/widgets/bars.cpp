@@ -1,6 +1,11 @@
+#include "engine/ui/touch_guard.h"
 #include "scene/widgets/widgets.h"
 
 namespace skyrend::ui {
+
+void quietAtFirst(Object& endOfRunScreen) {
+    endOfRunScreen.add<TouchGuard>(kEndOfRunQuietSeconds);
+}
 
 ActionBar actionBar(Object& parent, Action home, Action play, Action shop) {
     return {button(parent, "home", bottom(-132, 48, 64, 56), {.icon = "home"}, std::move(home)),

@@ -1,8 +1,11 @@
 #include "scene/widgets/widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/effects/animator.h"
+#include "engine/engine.h"
+#include "engine/ui/text_layout.h"
 #include "playfield/constant_rotation.h"
 
 namespace skyrend::ui {
@@ -109,6 +112,18 @@ Label& label(Object& parent, std::string name, Place place, std::string text, co
         if (auto* look = parent.getInParents<Look>()) look->bind(label, *style.color);
     }
     return label;
+}
+
+float wordsWidth(const Engine& engine, const Label& label) {
+    const float density = engine.pixelsPerInterfaceUnit();
+    const auto pixels = [density](float units) { return static_cast<int>(std::lround(units * density)); };
+    const TextLayout words =
+        TextLayout::make({label.text, label.object().rectSize() * density, pixels(label.size),
+                          pixels(std::min(label.minSize, label.size)), label.bold, false},
+                         engine.services().fonts);
+    int widest = 0;
+    for (const TextLayout::Line& line : words.lines) widest = std::max(widest, line.width);
+    return static_cast<float>(widest) / density;
 }
 
 Label& outsideText(Object& parent, std::string name, Place place, const TextStyle& style) {

@@ -61,6 +61,9 @@ Label& label(Object& parent, std::string name, Place place, std::string text, co
 /// For words or figures from the service, which may be of any length: shrinks a little, then is cut to fit.
 Label& outsideText(Object& parent, std::string name, Place place, const TextStyle& style);
 
+/// How wide the label's words are as they are laid out in its box, in interface units.
+float wordsWidth(const Engine& engine, const Label& label);
+
 /// A finger's width: the least that a touch area measures each way.
 inline constexpr float kTouchSize = 44;
 
@@ -74,6 +77,12 @@ Button& button(Object& parent, std::string name, Place place, const ButtonStyle&
 /// The words and the glyph of a button that was built with them.
 Label& captionOf(const Button& button);
 Image& iconOf(const Button& button);
+
+/// A screen that ends a run opens under the thumb that was steering, and its bottom row and figures lie over
+/// the joystick and a finger's width around it. For this long after it opens, a touch that comes down on it
+/// is no tap, so that steering on does not throw away the results.
+inline constexpr float kEndOfRunQuietSeconds = 1.5F;
+void quietAtFirst(Object& endOfRunScreen);
 
 /// The row of a screen's bottom edge: home, the main action, the hangar.
 struct ActionBar {
