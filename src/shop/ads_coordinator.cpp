@@ -17,19 +17,13 @@
 #include "shop/diwali_trail.h"
 #include "shop/special_offer.h"
 #include "shop/us_jet_free_trial.h"
+#include "text/localization_manager.h"
 
 namespace skyrend {
 namespace {
 
 using platform::AdReward;
 using platform::log;
-
-constexpr const char* kNoVideoForResults =
-    "Oops, Please wait for the video to load, or no videos currently available in the inventory."
-    "Please try again later.";
-constexpr const char* kNoVideoForOffer =
-    "Oops, Please wait for the video to load, or no videos currently available in the inventory. "
-    "Please try again later.";
 
 void forgetOffer() {
     savedState().rewardAdId = static_cast<int>(RewardAdOption::none);
@@ -111,7 +105,7 @@ void AdsCoordinator::ShowRewardedAdOnExtraLife() {
 }
 
 void AdsCoordinator::GameOver(Handle<Button> coinButton, Handle<Label> freeCoinsText, int bonusCoins) {
-    if (!isVideoReady()) return showError(kNoVideoForResults);
+    if (!isVideoReady()) return showError(LocalizationManager::noVideoForResultsString);
     rewardedAd_->show([button = std::move(coinButton), caption = std::move(freeCoinsText),
                        bonusCoins](const AdReward& /*reward*/) {
         button->interactable = false;
@@ -126,7 +120,7 @@ void AdsCoordinator::ShowRewardVideo() {
     if (isVideoReady()) {
         rewardedAd_->show(payOffer);
     } else {
-        showError(kNoVideoForOffer);
+        showError(LocalizationManager::noVideoForOfferString);
         forgetOffer();
     }
 }

@@ -51,5 +51,34 @@ TEST(Videos, WithAdvertisingOffThePlacementsSaySoAndPayNothing) {
     EXPECT_EQ(game.coins(), 10);
 }
 
+TEST(Videos, TheNoVideoNoticeSpeaksThePlayersLanguage) {
+    const struct {
+        platform::Language language;
+        const char* words;
+    } cases[]{
+        {platform::Language::japanese, "お試しください"},
+        {platform::Language::korean, "잠시 후 다시 시도해 주세요"},
+        {platform::Language::chinese, "请稍后"},
+        {platform::Language::russian, "Попробуй позже"},
+    };
+    for (const auto& [language, words] : cases) {
+        SCOPED_TRACE(platform::languageCode(language));
+        GameSetup setup = seasonedPlayer(1);
+        setup.config.advertising = false;
+        setup.language = language;
+        GameDriver game{setup};
+        savedState().rewardAdId = static_cast<int>(RewardAdOption::happyHours);
+        AdsCoordinator::instance->ShowRewardVideo();
+        EXPECT_TRUE(game.showsText(words));
+        tapWhenReady(game, "VideoError/ok");
+
+        takeOff(game);
+        ScoreHandler::instance->increaseScore(40);
+        crashToResults(game);
+        tapWhenReady(game, "Results/doubleCoins");
+        EXPECT_TRUE(game.showsText(words));
+    }
+}
+
 }  // namespace
 }  // namespace skyrend::lab
