@@ -5,6 +5,7 @@
 #include "flow/sounds_manager.h"
 #include "shop/ads_coordinator.h"
 #include "shop/offer_tools.h"
+#include "text/localization_manager.h"
 
 namespace skyrend {
 namespace {
@@ -33,6 +34,8 @@ void SpecialOffer::onUpdate() {
                          : state.hhTotalValidTime - offers::secondsSince(engine(), state.hhGameStartTime);
     if (happyHoursGO->parent()->isShown()) {
         offers::showTimeLeft(isWindowOpen() ? hhSLeft : 0, *hhTimerText, *validText);
+        endsInText->text =
+            state.isHH ? LocalizationManager::ValidFor : LocalizationManager::offerEndsInString;
     }
     startHHButton->setActive(state.isHH);
     watchVideoBtn->setActive(!state.isHH);

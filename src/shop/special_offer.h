@@ -17,6 +17,8 @@ public:
     Handle<Object> happyHoursBanner;  ///< the panel
     Handle<Object> watchVideoBtn, startHHButton;
     Handle<Label> hhTimerText, validText;
+    Handle<Label>
+        endsInText;  ///< over `validText`: the offer's end, or while the half hour runs its time left
 
     void OnClickHappyHoursBanner(bool isOn) const;
     static void OnClickWatchAd();

@@ -66,6 +66,26 @@ TEST(HappyHours, LastHalfAnHourOnAnyScreenAndComeBackWithALaterDay) {
     EXPECT_TRUE(savedState().isHH);
 }
 
+TEST(HappyHours, TheCountDownIsHeadedAsTheOffersEndThenAsTheTimeLeftOfTheHalfHour) {
+    const struct {
+        platform::Language language;
+        const char* offerEnds;
+        const char* timeLeft;
+    } cases[]{
+        {platform::Language::english, "OFFER ENDS IN", "VALID FOR"},
+        {platform::Language::japanese, "オファー終了まで", "残り時間"},
+        {platform::Language::korean, "혜택 종료까지", "남은 시간"},
+    };
+    for (const auto& [language, offerEnds, timeLeft] : cases) {
+        SCOPED_TRACE(platform::languageCode(language));
+        GameDriver game{{.language = language}};
+        tapWhenReady(game, "happyHours");
+        EXPECT_EQ(game.text("happyHoursPanel/deadline/heading"), offerEnds);
+        watchVideo(game, "happyHoursPanel");
+        EXPECT_EQ(game.text("happyHoursPanel/deadline/heading"), timeLeft);
+    }
+}
+
 TEST(HappyHours, EndWhenTheClockIsSetBackAndRecoverWhenItIsRightAgain) {
     GameDriver game;
     startHappyHours(game);

@@ -23,6 +23,7 @@ constexpr ui::TextStyle kTiny{.size = theme::kSmallSize, .bold = true};
 struct OfferPanel {
     Object& root;
     Object& card;
+    Label& deadlineHeading;
     Label& deadline;
     Object& video;
 };
@@ -41,14 +42,14 @@ OfferPanel buildPanel(Object& menu, std::string name, const OfferTexts& texts, u
     ui::label(card, "pitch", ui::top(0, -214, 264, 48), texts.pitch, ui::kHeading);
 
     Object& well = ui::panel(card, "deadline", ui::bottom(0, 124, 264, 56), theme::well()).object();
-    ui::label(well, "heading", ui::centre(0, 14, 240, 14), texts.deadlineHeading, ui::kNote);
+    Label& heading = ui::label(well, "heading", ui::centre(0, 14, 240, 14), texts.deadlineHeading, ui::kNote);
     Label& deadline = ui::label(well, "timeLeft", ui::centre(0, -7, 240, 24), "",
                                 {.size = theme::kHeadingSize, .bold = true, .color = theme::kAccentText});
 
     Object& video = ui::group(card, "videoOffer");
     ui::button(video, "video", kAction, {theme::video(), "video", texts.action}, std::move(watch));
     ui::label(video, "note", ui::bottom(0, 17, 264, 14), Texts::afterShortVideoString, ui::kNote);
-    return {popup.root, card, deadline, video};
+    return {popup.root, card, heading, deadline, video};
 }
 
 Label& buildPlanePanel(PlaneOffer& offer, Object& menu, std::string name, const OfferTexts& texts) {
@@ -88,6 +89,7 @@ void buildHappyHours(SpecialOffer& offer, MainMenuGUI& menu) {
     ui::label(started, "caption", ui::fill(4), Texts::startHHMsgString, ui::kHeading);
     offer.happyHoursBanner = panel.root;
     offer.validText = panel.deadline;
+    offer.endsInText = panel.deadlineHeading;
     offer.watchVideoBtn = panel.video;
     offer.startHHButton = started;
 }
