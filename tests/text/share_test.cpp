@@ -19,6 +19,35 @@ TEST(Sharing, LeavesAPictureAndTheMessageAndSaysWhere) {
     EXPECT_EQ(png.substr(16), std::string("\0\0\x02\x1C\0\0\x03\xC0\x08\x02", 10)) << "540 x 960, 8-bit RGB";
 }
 
+TEST(Sharing, TheGamesOwnMessagesAreSaidInThePlayersLanguage) {
+    const struct {
+        platform::Language language;
+        const char* invitation;
+    } cases[]{
+        {platform::Language::english, "Can you outfly the missiles? Play Skyrend!"},
+        {platform::Language::japanese, "ミサイルから逃げ切れる？スカイレンドで勝負しよう！"},
+        {platform::Language::korean, "미사일을 따돌릴 수 있을까요? 스카이렌드를 플레이해 보세요!"},
+        {platform::Language::chinese, "你能甩掉导弹吗？快来玩天穹裂空！"},
+        {platform::Language::russian, "Сможешь уйти от\u00A0ракет? Играй в\u00A0Skyrend!"},
+    };
+    for (const auto& [language, invitation] : cases) {
+        SCOPED_TRACE(platform::languageCode(language));
+        const ScratchFolder folder;
+        GameDriver game{{.language = language, .draws = true, .dataFolder = folder.path()}};
+        game.tap("MainMenu/share");
+        EXPECT_EQ(game.desktop().clipboard, invitation);
+    }
+
+    const ScratchFolder folder;
+    GameDriver chosen{{.config = {.shareMessageMainMenu = "Fly with me"},
+                       .language = platform::Language::japanese,
+                       .draws = true,
+                       .dataFolder = folder.path()}};
+    chosen.tap("MainMenu/share");
+    EXPECT_EQ(chosen.desktop().clipboard, "Fly with me")
+        << "words that the settings give are shared as they stand";
+}
+
 TEST(Sharing, APictureThatCannotBeWrittenSharesNothing) {
     const ScratchFolder folder;
     std::filesystem::create_directory(folder.path() / "stackScreenshot.png");
