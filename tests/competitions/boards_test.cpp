@@ -144,7 +144,7 @@ TEST(Tournament, AnAwardNamesItsBoardInOneSentenceOfThePlayersLanguage) {
          {"2000コイン\u200B獲得", "500コイン\u200B獲得"}},
         {Language::korean,
          "1위",
-         {"전 세계 순위에서 입상을 축하합니다!", "국가 순위에서 입상을 축하합니다!"},
+         {"전 세계 순위 입상을 축하합니다!", "국가 순위 입상을 축하합니다!"},
          {"코인 2000개 획득", "코인 500개 획득"}},
         {Language::chinese,
          "第 1 名",

@@ -237,7 +237,7 @@ TEST(Christmas, TheDoubledScoreStandsWhereEachLanguageSetsIt) {
         {platform::Language::english, "Your Score is Doubled : 20"},
         {platform::Language::japanese, "スコアが\u200B2倍になりました：20"},
         {platform::Language::chinese, "得分翻倍：20"},
-        {platform::Language::korean, "점수가 2배가 되었습니다: 20"},
+        {platform::Language::korean, "점수가 2배가 되었습니다! (20점)"},
         {platform::Language::russian, "Счёт удвоен: 20"}};
     for (const auto& [language, line] : cases) {
         SCOPED_TRACE(platform::languageCode(language));

@@ -127,7 +127,7 @@ TEST(JetOffer, TheButtonSaysFreeWhereEachLanguagePutsIt) {
         {platform::Language::english, "TRY NOW FOR FREE"},
         {platform::Language::japanese, "今なら\u200B無料で\u200Bお試し"},
         {platform::Language::chinese, "限时\u200B免费\u200B试飞"},
-        {platform::Language::korean, "지금 바로 무료"},
+        {platform::Language::korean, "지금 무료 체험"},
         {platform::Language::russian, "ПОПРОБУЙ БЕСПЛАТНО"}};
     for (const auto& [language, pitch] : cases) {
         SCOPED_TRACE(platform::languageCode(language));

@@ -74,7 +74,6 @@ std::pair<std::set<std::string>, std::size_t> shapeOf(std::string_view text) {
 
 bool isBlankOnPurpose(Language language, const std::string& key, const std::string& english) {
     if (key == "PreGameObjective1TextString2JP") return language != Language::japanese;
-    if (key == "connectingToLeaderboardMsg") return language != Language::english;
     if (key == "PreGameObjective2Text2String4") {
         return language == Language::russian || language == Language::japanese ||
                language == Language::chinese || language == Language::korean;

@@ -27,8 +27,8 @@ TEST(Sharing, TheGamesOwnMessagesAreSaidInThePlayersLanguage) {
         {platform::Language::english, "Can you outfly the missiles? Play Skyrend!"},
         {platform::Language::japanese, "ミサイルから逃げ切れる？スカイレンドで勝負しよう！"},
         {platform::Language::korean, "미사일을 따돌릴 수 있을까요? 스카이렌드를 플레이해 보세요!"},
-        {platform::Language::chinese, "你能甩掉导弹吗？快来玩天穹裂空！"},
-        {platform::Language::russian, "Сможешь уйти от\u00A0ракет? Играй в\u00A0Skyrend!"},
+        {platform::Language::chinese, "你能甩掉导弹吗？快来玩《天穹裂空》！"},
+        {platform::Language::russian, "Сможешь уйти от\u00A0ракет? Играй в\u00A0«Скайренд»!"},
     };
     for (const auto& [language, invitation] : cases) {
         SCOPED_TRACE(platform::languageCode(language));
