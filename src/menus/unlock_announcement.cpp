@@ -69,8 +69,9 @@ void UnlockAnnouncement::announcePlane(int level) const {
         std::ranges::find(planes, level, [](const auto& item) { return item->unlocksAtLevel; });
     if (plane == planes.end()) return;
     unlockImagePlanes->show(**plane);
-    announceItem(*unlockImagePlanes, *unlockText1,
-                 Texts::GameOverNewPlanesAvailableTextString + (*plane)->name());
+    announceItem(
+        *unlockImagePlanes, *unlockText1,
+        Texts::GameOverNewPlanesAvailableTextString + std::string(Texts::planeName((*plane)->name())));
     NewItemsUnlockedBG->setActive(true);
 }
 

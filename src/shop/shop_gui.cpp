@@ -75,7 +75,7 @@ void ShopGUI::onShow() {
 
 void ShopGUI::refreshFigures() const {
     const ShopHandler& shop = *ShopHandler::instance;
-    selectedItemText->text = shop.selectedItem->name();
+    selectedItemText->text = LocalizationManager::planeName(shop.selectedItem->name());
     UnlocksAtLevel->text =
         fillIn(Texts::ShopTopGreyUnlockTextString, {std::to_string(shop.selectedItem->unlocksAtLevel)});
     stats->show(*shop.selectedItemProperties);

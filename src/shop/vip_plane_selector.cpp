@@ -33,7 +33,7 @@ void VIPPlaneSelector::OnSelectPlane(int index) const {
 
 void VIPPlaneSelector::Percentage(int index) const {
     const ShopItem& plane = *shopItems.at(index + 1);
-    planeNameText->text = plane.name();
+    planeNameText->text = LocalizationManager::planeName(plane.name());
     stats->show(plane.properties());
     if (std::cmp_greater_equal(index, kSpecialities.size())) return;
     planeSpecialityText->text =

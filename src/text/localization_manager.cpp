@@ -64,12 +64,24 @@ void readList(const TextList& list, DataNode node) {
     for (const DataNode item : node.items()) list.field->push_back(item.text());
 }
 
+/// Optional: the planes that the language names in its own words.
+constexpr std::string_view kPlaneNamesKey = "planeNames";
+
+void readPlaneNames(const DataNode& file) {
+    LocalizationManager::planeNames.clear();
+    if (!file.has(kPlaneNamesKey)) return;
+    for (const auto& [plane, name] : file[kPlaneNamesKey].entries()) {
+        LocalizationManager::planeNames.emplace(plane, name.text());
+    }
+}
+
 void rejectUnknownKeys(DataNode file) {
     // Every known key has been found, so only a longer file can hold a stranger.
-    if (file.size() == std::size(kTexts) + std::size(kLists)) return;
+    const std::size_t optional = file.has(kPlaneNamesKey) ? 1 : 0;
+    if (file.size() == std::size(kTexts) + std::size(kLists) + optional) return;
     for (const auto& [key, node] : file.entries()) {
         const bool known = std::ranges::count(kTexts, key, &Text::key) > 0 ||
-                           std::ranges::count(kLists, key, &TextList::key) > 0;
+                           std::ranges::count(kLists, key, &TextList::key) > 0 || key == kPlaneNamesKey;
         if (!known) node.fail("the game has no such text");
     }
 }
@@ -135,7 +147,13 @@ void LocalizationManager::fill(const std::filesystem::path& assetFolder, platfor
     const DataNode file = DataNode::load(assetFolder / "data" / "texts" / fileName);
     for (const Text& text : kTexts) *text.field = file[text.key].text();
     for (const TextList& list : kLists) readList(list, file[list.key]);
+    readPlaneNames(file);
     rejectUnknownKeys(file);
+}
+
+std::string_view LocalizationManager::planeName(std::string_view catalogueName) {
+    const auto named = planeNames.find(catalogueName);
+    return named == planeNames.end() ? catalogueName : std::string_view(named->second);
 }
 
 std::string LocalizationManager::titlePicture(bool dark) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +25,17 @@ public:
     static inline std::vector<std::string> headerStringData, info1StringData, info2StringData,
         flareInfoStringData;
 
+    /// What a language calls the planes that it names in words of its own, by catalogue name. The catalogue
+    /// name stays the plane's identity in saves and posts; a language may leave any plane, or all, as it is.
+    static inline std::map<std::string, std::string, std::less<>> planeNames;
+
     static inline platform::Language language = platform::Language::english;
 
     /// Replaces the whole table. Throws if the language's file lacks a key or holds an unknown one.
     static void fill(const std::filesystem::path& assetFolder, platform::Language chosen);
+
+    /// The name that the player reads for the plane of this catalogue name.
+    static std::string_view planeName(std::string_view catalogueName);
 
     /// The name of the title picture in the table's language.
     static std::string titlePicture(bool dark);

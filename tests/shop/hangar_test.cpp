@@ -46,6 +46,16 @@ TEST(Hangar, ASlowDragEndsOnTheNearestPlaneAndAFlingCoastsUntilTheRowEnds) {
     EXPECT_NEAR(game.find("row/plane")->worldPosition().x, 0, 0.1);
 }
 
+TEST(Hangar, APlaneIsNamedAsThePlayersLanguageNamesIt) {
+    GameDriver game{{.language = platform::Language::chinese}};
+    openHangar(game);
+    EXPECT_EQ(game.text("planes/name"), "滑翔机");
+    game.drag({80, kRowY}, {-60, kRowY}, 2);
+    game.wait(1);
+    EXPECT_EQ(game.text("planes/name"), "贝尔 X");
+    EXPECT_EQ(ShopHandler::instance->selectedItem->name(), "Bell X") << "the catalogue keeps its own name";
+}
+
 TEST(Hangar, StatsAreWholePercentagesOverTheBasePlane) {
     GameDriver game;
     openHangar(game);

@@ -39,6 +39,7 @@ std::map<std::string, std::string> allTexts(Language language) {
                                               "flareInfoStringData"};
     for (const auto& [key, node] :
          DataNode::load(platform::findAssetFolder() / textFile(language)).entries()) {
+        if (key == "planeNames") continue;  // a language's own names for some planes, tested apart
         if (!kLists.contains(key)) {
             texts[key] = node.text();
             continue;
@@ -249,6 +250,30 @@ TEST_F(TextTable, ATranslationLeavesNoWordInEnglish) {
         EXPECT_TRUE(english.empty()) << platform::languageCode(language) << " leaves English in "
                                      << testing::PrintToString(english);
     }
+}
+
+TEST_F(TextTable, APlaneIsReadByTheNameThatItsLanguageGivesItAndElseByItsOwn) {
+    std::set<std::string> catalogue;
+    for (const DataNode plane :
+         DataNode::load(platform::findAssetFolder() / "data/planes.json")["planes"].items()) {
+        catalogue.insert(plane["name"].text());
+    }
+    for (const Language language :
+         {Language::english, Language::chinese, Language::japanese, Language::korean, Language::russian}) {
+        SCOPED_TRACE(platform::languageCode(language));
+        Texts::fill(platform::findAssetFolder(), language);
+        const auto fonts = platform::makeFonts(language);
+        for (const auto& [plane, name] : Texts::planeNames) {
+            EXPECT_TRUE(catalogue.contains(plane)) << plane << " is no plane of the catalogue";
+            EXPECT_FALSE(name.empty()) << plane;
+            for (const char32_t character : decode(name)) EXPECT_TRUE(fonts->hasGlyph(character)) << name;
+        }
+    }
+    Texts::fill(platform::findAssetFolder(), Language::chinese);
+    EXPECT_EQ(Texts::planeName("Glider"), "滑翔机");
+    EXPECT_EQ(Texts::planeName("UFO"), "UFO");
+    Texts::fill(platform::findAssetFolder(), Language::english);
+    EXPECT_EQ(Texts::planeName("Glider"), "Glider");
 }
 
 TEST_F(TextTable, ATranslationSaysWhatItsOwnEnglishSays) {
