@@ -38,9 +38,12 @@ void Plus10Text::Show(const std::string& value) {
 
 void PlusScoreText::Show(const std::string& value, bool positive) {
     constexpr float kSlowFade = 1.5F;
-    text->color = writtenScoretext->color = positive ? plusColor : minusColor;
+    text->color = positive ? plusColor : minusColor;
     PointsWritten points = pointsWritten(positive ? "+" + value : value);
-    writtenScoretext->text = std::move(points.caption);
+    if (writtenScoretext) {
+        writtenScoretext->color = text->color;
+        writtenScoretext->text = std::move(points.caption);
+    }
     flash(std::move(points.figure), 0, kSlowFade);
 }
 

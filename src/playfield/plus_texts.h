@@ -37,7 +37,7 @@ public:
 /// A gain or a loss in a match, with the word for score.
 class PlusScoreText : public FloatingText {
 public:
-    Handle<Label> writtenScoretext;
+    Handle<Label> writtenScoretext;  ///< the caption, where the language sets one apart from the figure
     Color plusColor, minusColor;
 
     /// A loss comes with its own minus sign.

@@ -113,8 +113,9 @@ TEST(NumbersInTexts, TheMatchPillWritesAGainOrALossWithItsWord) {
         arrangeOpponents(game, kMultiplayer, {});
         startMatch(game, kMultiplayer);
         const auto pill = [&game] {
-            const std::string word = game.text("change/word");
-            return word.empty() ? game.text("change/figure") : game.text("change/figure") + " " + word;
+            // Where the word is written with the figure, the pill has no caption of its own.
+            if (!game.isShown("change/word")) return game.text("change/figure");
+            return game.text("change/figure") + " " + game.text("change/word");
         };
         MatchScorer::running->AddPlayerScore(21);
         game.frame();

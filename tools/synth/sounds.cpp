@@ -49,14 +49,19 @@ constexpr double kPlaneExplosionLevel = -14.5;
 constexpr double kCrackBrightness = 9000;
 constexpr double kCrackAttack = 0.003;
 
+Burst crack(double start, double decay, double level, unsigned seed) {
+    return {.start = start,
+            .decay = decay,
+            .level = level,
+            .brightness = kCrackBrightness,
+            .seed = seed,
+            .attack = kCrackAttack};
+}
+
 /// A soft thump with a puff of smoke, under a short crack.
 Clip missileExplosion(const Take& take) {
     Clip clip(0.5);
-    clip.add({.decay = 0.025,
-              .level = 0.7,
-              .brightness = kCrackBrightness,
-              .seed = take.seed + 3,
-              .attack = kCrackAttack});
+    clip.add(crack(0, 0.025, 0.7, take.seed + 3));
     clip.add({.decay = 0.06 * take.decay, .brightness = take.brightness, .seed = take.seed});
     clip.add(
         {.start = 0.01, .decay = 0.14 * take.decay, .level = 0.6, .brightness = 800, .seed = take.seed + 1});
@@ -68,17 +73,8 @@ Clip missileExplosion(const Take& take) {
 /// Two cracks on top of each other, brighter than one missile alone.
 Clip missilesMeeting(const Take& take) {
     Clip clip(0.55);
-    clip.add({.decay = 0.02,
-              .level = 0.6,
-              .brightness = kCrackBrightness,
-              .seed = take.seed + 3,
-              .attack = kCrackAttack});
-    clip.add({.start = 0.035,
-              .decay = 0.025,
-              .level = 0.7,
-              .brightness = kCrackBrightness,
-              .seed = take.seed + 4,
-              .attack = kCrackAttack});
+    clip.add(crack(0, 0.02, 0.6, take.seed + 3));
+    clip.add(crack(0.035, 0.025, 0.7, take.seed + 4));
     clip.add(
         {.decay = 0.04 * take.decay, .level = 0.8, .brightness = take.brightness * 1.4, .seed = take.seed});
     clip.add(
@@ -94,20 +90,11 @@ Clip missilesMeeting(const Take& take) {
 /// A crack, a long low rumble and a second crackling puff as the plane breaks up.
 Clip planeExplosion(const Take& take) {
     Clip clip(1.1);
-    clip.add({.decay = 0.04,
-              .level = 0.9,
-              .brightness = kCrackBrightness,
-              .seed = take.seed + 3,
-              .attack = kCrackAttack});
+    clip.add(crack(0, 0.04, 0.9, take.seed + 3));
     clip.add({.decay = 0.05, .level = 0.8, .brightness = take.brightness * 1.2, .seed = take.seed});
     clip.add(
         {.start = 0.01, .decay = 0.32 * take.decay, .level = 0.8, .brightness = 650, .seed = take.seed + 1});
-    clip.add({.start = 0.14,
-              .decay = 0.03,
-              .level = 0.4,
-              .brightness = kCrackBrightness,
-              .seed = take.seed + 4,
-              .attack = kCrackAttack});
+    clip.add(crack(0.14, 0.03, 0.4, take.seed + 4));
     clip.add({.start = 0.14,
               .decay = 0.16 * take.decay,
               .level = 0.35,

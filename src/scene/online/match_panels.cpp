@@ -38,7 +38,6 @@ PlusScoreText& buildChange(Object& parent, Place place, float size) {
     constexpr TextStyle kWord{.size = theme::kSmallSize, .bold = true, .align = Align::left};
     if (!pointsHaveACaption()) {
         // The word is written with the figure, and the two take the whole plate.
-        change.writtenScoretext = label(holder, "word", centre(0, 0, 0, 0), {}, kWord);
         change.text = label(holder, "figure", inset(6, 0, 6, 0), {}, {.size = size, .bold = true});
         change.text->mayBeCut = true;
         return change;
