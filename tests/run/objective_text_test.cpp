@@ -37,6 +37,12 @@ TEST(ObjectiveText, EachScreenHasItsOwnWording) {
          {Kind::survivalTime, 30, 31, true},
          Wording::eventResult,
          "Survive in air for 30\u00A0secs (31\u00A0secs)"},
+        // English counts one second in the singular, in the goal and in the progress alike.
+        {Language::english,
+         {Kind::survivalTime, 30, 1},
+         Wording::progress,
+         "Survive in air for 30\u00A0secs (1\u00A0sec)"},
+        {Language::english, {Kind::survivalTime, 1}, Wording::goal, "Survive in air for 1\u00A0sec"},
         {Language::english, {Kind::powerUpsCollection, 1}, Wording::goal, "Collect 1 Power-up"},
         {Language::english,
          {Kind::powerUpsCollection, 1},
