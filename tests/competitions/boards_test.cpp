@@ -144,7 +144,7 @@ TEST(Tournament, AnAwardNamesItsBoardInOneSentenceOfThePlayersLanguage) {
          {"2000コイン\u200B獲得", "500コイン\u200B獲得"}},
         {Language::korean,
          "1위",
-         {"전 세계 순위 입상을 축하합니다!", "국가 순위 입상을 축하합니다!"},
+         {"전 세계 순위에 입상했습니다!", "국가 순위에 입상했습니다!"},
          {"코인 2000개 획득", "코인 500개 획득"}},
         {Language::chinese,
          "第 1 名",
@@ -322,7 +322,7 @@ TEST(Boards, TheResetTimeTheOwnRowAndTheHeadingsReadInThePlayersLanguage) {
         {platform::Language::japanese, "4日12時間", "ME（あなた）", "報酬／\n国"},
         {platform::Language::chinese, "4天12小时", "ME（你）", "奖励/地区"},
         {platform::Language::russian, "4\u00A0дн. 12\u00A0ч", "ME\u00A0(ты)", "ПРИЗ /\nСТРАНА"},
-        {platform::Language::korean, "4일 12시간", "ME (나)", "상금 /\n국가"},
+        {platform::Language::korean, "4일 12시간", "ME (나)", "보상 /\n국가"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(platform::languageCode(test.language));
