@@ -32,7 +32,7 @@ TEST(NumbersInTexts, EachLanguagePutsTheNumberWhereItsWordOrderWantsIt) {
         {Language::english, "Unlocks at Level\u00A02", "Level 1", "Survive in air for 20\u00A0secs"},
         {Language::chinese, "在第 2 关解锁", "第 1 关", "在空中坚持 20 秒"},
         {Language::japanese, "レベル2で\u200B解放", "レベル1", "空中で20秒間\u200B生き残る"},
-        {Language::korean, "레벨 2 달성 시 해제", "레벨 1", "20초 동안 공중에서 버티기"},
+        {Language::korean, "레벨 2 달성\u00A0시\u00A0해제", "레벨 1", "20초 동안 공중에서 버티기"},
         {Language::russian, "С\u00A02-го уровня", "УРОВЕНЬ 1", "Продержись в\u00A0воздухе 20\u00A0сек"},
     };
     for (const auto& test : cases) {
