@@ -321,7 +321,7 @@ TEST(Boards, TheResetTimeTheOwnRowAndTheHeadingsReadInThePlayersLanguage) {
         {platform::Language::english, "4d 12h", "ME (YOU)", "PRIZE /\nCOUNTRY"},
         {platform::Language::japanese, "4日12時間", "ME（あなた）", "報酬／\n国"},
         {platform::Language::chinese, "4天12小时", "ME（你）", "奖励/地区"},
-        {platform::Language::russian, "4\u00A0дн. 12\u00A0ч", "ME\u00A0(ты)", "ПРИЗ /\nСТРАНА"},
+        {platform::Language::russian, "4\u00A0дн 12\u00A0ч", "ME\u00A0(ты)", "ПРИЗ /\nСТРАНА"},
         {platform::Language::korean, "4일 12시간", "ME (나)", "보상 /\n국가"},
     };
     for (const auto& test : cases) {

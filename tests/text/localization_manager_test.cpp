@@ -338,7 +338,7 @@ TEST_F(TextTable, ATimeLeftFromTheServiceTakesThePlayersUnitsOnlyInItsOwnForm) {
     } cases[] = {
         {Language::japanese, "4d 12h", "4日12時間"},
         {Language::chinese, "4d 12h", "4天12小时"},
-        {Language::russian, "4d 12h", "4\u00A0дн. 12\u00A0ч"},
+        {Language::russian, "4d 12h", "4\u00A0дн 12\u00A0ч"},
         {Language::korean, "4d 12h", "4일 12시간"},
         {Language::english, "4d 12h", "4d 12h"},
         // The figures as the service pads them, and each unit alone.
