@@ -52,9 +52,7 @@ TEST(Results, AFailureIsWrittenInThePalettesColourAndReadsWellOnItsPlateInBothLo
         EXPECT_GE(titleContrast, 4.5F);
         // The row of an objective that was missed.
         const auto [row, rowContrast] = inkOn("Results/objective0", "Results/objectiveRow0");
-        if (!dark) {
-            EXPECT_EQ(row, failure);
-        }
+        EXPECT_EQ(row, failure);
         EXPECT_GE(rowContrast, 4.5F);
     }
 }
