@@ -119,10 +119,21 @@ float measuredContrast(GameDriver& game, Label& words) {
 }
 
 TEST(Results, TheIdleVideoButtonStaysReadableOnOneLine) {
-    for (const bool dark : {false, true}) {
-        SCOPED_TRACE(dark ? "dark" : "light");
+    using platform::Language;
+    constexpr platform::PixelSize kTall{1125, 2436};
+    const struct {
+        Language language;
+        bool dark;
+        platform::PixelSize size;
+    } cases[]{{Language::english, false, {540, 960}}, {Language::english, true, {540, 960}},
+              {Language::russian, true, kTall},       {Language::japanese, false, kTall},
+              {Language::korean, true, {540, 960}},   {Language::chinese, false, {540, 960}}};
+    for (const auto& [language, dark, size] : cases) {
+        SCOPED_TRACE(std::string(platform::languageCode(language)) + (dark ? " dark" : " light"));
         GameSetup setup = EmptySky::veteran();
+        setup.language = language;
         setup.dark = dark;
+        setup.size = size;
         setup.draws = true;
         EmptySky game{setup};
         crashToResults(game);  // with no score, so no bonus to double
