@@ -70,7 +70,7 @@ void buildDoubleCoinsButton(Object& block, Gui& gui) {
     Object& words = gui.freeCoinsText->object();
     words.stretch.y = 0;
     words.size.y = kOneLine;
-    gui.freeCoinsText->object().add<PulsateGameObj>(1.08F, 0.16F);
+    words.add<PulsateGameObj>(1.08F, 0.16F);
     gui.claimedMark = ui::icon(button.object(), "check", ui::centre(8, 2, 28, 28)).object();
 
     Look& look = Look::of(block);
