@@ -54,12 +54,15 @@ Rect narrowed(const std::optional<Rect>& clip, const Rect& area) {
 void drawTree(Painter& painter, const Object& object, const DrawContext& above) {
     if (!isVisible(object)) return;
     DrawContext context = enter(object, above);
-    if (const auto* button = object.get<Button>()) button->pose(context);
+    const float entered = context.opacity;
+    const auto* button = object.get<Button>();
+    if (button) button->pose(context);
     for (Drawable* drawable : object.drawables()) {
         if (!drawable->isLive()) continue;
         drawable->drawShadow(painter, context);
         drawable->draw(painter, context);
     }
+    if (button && button->keepsWordsReadable) context.opacity = entered;
 
     const std::optional<Rect> outerClip = painter.clip();
     if (object.clipsChildren) {

@@ -19,7 +19,7 @@ public:
     // Places in the screen's look lists.
     static constexpr Slot kPlayFace{0}, kRetryFace{1}, kCoinButtonFace{4}, kTitleFace{5}, kHomeFace{6},
         kShopFace{7}, kBonusFace{8}, kShareFace{10}, kPopupFace{11};
-    static constexpr Slot kLossColor{4, 11}, kWinColor{5, 12}, kRewardColor{7, 8}, kInertCaptionColor{9},
+    static constexpr Slot kLossColor{4, 11}, kWinColor{5, 12}, kRewardColor{7, 8}, kInertCaptionColor{9, 13},
         kLiveCaptionColor{10}, kPopupMessageColor{10, 6};
 
     static constexpr int kEventReward = 100;

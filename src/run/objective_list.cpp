@@ -35,7 +35,8 @@ void ObjectiveList::showFitted(const Objectives& objectives, Wording wording, fl
 
 void ObjectiveList::fill(const Row& row, const Objective& objective, Wording wording) const {
     const bool tellsProgress = wording == Wording::progress || wording == Wording::eventResult;
-    const RowStyle& byProgress = objective.done ? done : open;
+    const RowStyle& notMet = listsALoss ? missed : open;
+    const RowStyle& byProgress = objective.done ? done : notMet;
     const RowStyle& style = tellsProgress ? byProgress : plain;
     Look& look = Look::of(object());
     look.bind(*row.plate, style.plate);

@@ -26,7 +26,9 @@ public:
     };
 
     std::array<Row, kObjectiveKinds> rows;
-    RowStyle plain, open, done;
+    /// Open is an objective that the run may still meet; missed, one that a lost run did not.
+    RowStyle plain, open, missed, done;
+    bool listsALoss = false;  ///< the results of a run that is over, where what was not met is missed
 
     /// One row each, centred in the list's height. Wordings that tell progress also colour the rows by it.
     void show(const Objectives& objectives, Wording wording) const;

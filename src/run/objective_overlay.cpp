@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
-
 #include "engine/effects/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -27,13 +25,13 @@ void ObjectiveOverlay::fill(const Row& row, const Objective& objective, float cl
     row.name->text = shortName(objective.kind);
     row.value->text =
         objective.kind == ObjectiveKind::survivalTime
-            ? LocalizationManager::withUnit(fmt::format("{}/{}", std::lround(clock), objective.goal),
+            ? LocalizationManager::withUnit(fmt::format("{}/{}", static_cast<int>(clock), objective.goal),
                                             LocalizationManager::secondsShortString)
             : fmt::format("{}/{}", objective.progress, objective.goal);
 }
 
 void ObjectiveOverlay::celebrate(std::size_t row) const {
-    rows.at(row).plate->object().get<Animator>()->trigger(kComplete);
+    rows.at(row).glyph->object().get<Animator>()->trigger(kComplete);
     objIndicatorGo->object().get<Animator>()->trigger(kScale);
 }
 

@@ -13,7 +13,7 @@ class ObjectiveDots;
 /// The objectives as the display shows them during a run: a counter for each, and their dots.
 class ObjectiveOverlay : public Component {
 public:
-    /// The animations of a row and of the dots.
+    /// The animations of a row's glyph and of the dots.
     static constexpr std::string_view kComplete = "Complete", kScale = "Scale";
 
     struct Row {
@@ -28,7 +28,8 @@ public:
     Themed<Face> openFace;
     Face doneFace;
 
-    /// The row of the time shows `clock` rounded, so it reads full half a second before it is met.
+    /// The row of the time shows the whole seconds of `clock`, as the clock and the results do, so it never
+    /// reads full before its goal is met.
     void show(const Objectives& objectives, float clock) const;
     void celebrate(std::size_t row) const;
 

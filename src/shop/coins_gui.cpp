@@ -44,7 +44,6 @@ void CoinsGUI::onCreate() {
 }
 
 void CoinsGUI::onShow() {
-    highlighterLine->setActive(Look::of(object()).isDark());
     showCoins();
 }
 

@@ -14,7 +14,7 @@ public:
     static inline Handle<CoinsGUI> instance;
 
     Handle<Label> specialPointsText;
-    Handle<Object> topBar, coinPlate, coinImage, backButton, versionText, highlighterLine;
+    Handle<Object> topBar, coinPlate, coinImage, backButton, versionText;
 
     void onHomeButtonClick() const;
     void Deactivate() const { setActive(false); }

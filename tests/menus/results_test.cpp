@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "flow/save_manager.h"
@@ -52,9 +55,7 @@ TEST(Results, AFailureIsWrittenInThePalettesColourAndReadsWellOnItsPlateInBothLo
         EXPECT_GE(titleContrast, 4.5F);
         // The row of an objective that was missed.
         const auto [row, rowContrast] = inkOn("Results/objective0", "Results/objectiveRow0");
-        if (!dark) {
-            EXPECT_EQ(row, failure);
-        }
+        EXPECT_EQ(row, failure);
         EXPECT_GE(rowContrast, 4.5F);
     }
 }
@@ -89,6 +90,58 @@ TEST(Results, TheVideoIsOfferedOnlyWhenThereIsABonusToDouble) {
         crashToResults(game);
         EXPECT_EQ(game.text("Results/bonus/reward"), std::to_string(score / 4));
         EXPECT_EQ(game.canTap("Results/doubleCoins"), offered);
+    }
+}
+
+/// How the words of a label read on what is drawn around them, as measured in a picture of the screen: the
+/// commonest colour of their box is the ground, the one that differs most from it the ink.
+float measuredContrast(GameDriver& game, Label& words) {
+    const platform::Bitmap shot = game.engine().screenshot();
+    const Rect area = words.textArea();
+    const Vec2 centre = words.object().worldPosition();
+    const Vec2 low = game.engine().interfaceToScreen(centre + area.min);
+    const Vec2 high = game.engine().interfaceToScreen(centre + area.max);
+    std::map<std::uint32_t, int> counts;
+    std::vector<Color> colours;
+    for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+        for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+            const platform::Rgba pixel = shot.pixels.at((shot.size.height - 1 - y) * shot.size.width + x);
+            ++counts[(pixel.r << 16) | (pixel.g << 8) | pixel.b];
+            colours.push_back(rgb((pixel.r << 16) | (pixel.g << 8) | pixel.b));
+        }
+    }
+    const auto commonest =
+        std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; });
+    const Color ground = rgb(commonest->first);
+    float most = 1;
+    for (const Color colour : colours) most = std::max(most, theme::contrast(colour, ground));
+    return most;
+}
+
+TEST(Results, TheIdleVideoButtonStaysReadableOnOneLine) {
+    using platform::Language;
+    constexpr platform::PixelSize kTall{1125, 2436};
+    const struct {
+        Language language;
+        bool dark;
+        platform::PixelSize size;
+    } cases[]{{Language::english, false, {540, 960}}, {Language::english, true, {540, 960}},
+              {Language::russian, true, kTall},       {Language::japanese, false, kTall},
+              {Language::korean, true, {540, 960}},   {Language::chinese, false, {540, 960}}};
+    for (const auto& [language, dark, size] : cases) {
+        SCOPED_TRACE(std::string(platform::languageCode(language)) + (dark ? " dark" : " light"));
+        GameSetup setup = EmptySky::veteran();
+        setup.language = language;
+        setup.dark = dark;
+        setup.size = size;
+        setup.draws = true;
+        EmptySky game{setup};
+        crashToResults(game);  // with no score, so no bonus to double
+        ASSERT_FALSE(game.canTap("Results/doubleCoins"));
+        Label& words = *game.find("Results/doubleCoins/caption")->get<Label>();
+        EXPECT_TRUE(words.fits());
+        EXPECT_LT(words.textArea().size().y, 1.25F * words.size);
+        EXPECT_GE(measuredContrast(game, words), 3.0F);
     }
 }
 

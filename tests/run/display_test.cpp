@@ -9,6 +9,7 @@
 #include "flow/save_manager.h"
 #include "flow/score_handler.h"
 #include "lab/pilot/empty_sky.h"
+#include "lab/pilot/endings.h"
 #include "lab/pilot/matches.h"
 #include "playfield/awards.h"
 #include "playfield/follow_icons.h"
@@ -101,6 +102,43 @@ TEST(Display, TheTimeGoalCountsInTheLanguagesOwnUnitInTheRowsAndThePauseList) {
         EXPECT_EQ(game.text("CareerDisplay/row0/value"), row);
         game.tap("CareerDisplay/pause");
         EXPECT_EQ(game.text("Pause/objective0"), paused);
+    }
+}
+
+TEST(Display, TheTimeRowCountsWholeSecondsLikeTheClockAndIsFullOnlyOnceItsGoalIsMet) {
+    const struct {
+        float at;
+        const char* clock;
+        const char* row;
+        bool met;
+    } moments[]{
+        {0.6F, "00:00", "0/25\u00A0sec.", false},
+        {24.6F, "00:24", "24/25\u00A0sec.", false},
+        {25.1F, "00:25", "25/25\u00A0sec.", true},
+    };
+    EmptySky game{seasonedPlayer(4)};  // 25 seconds and 3 coins
+    for (const auto& [at, clock, row, met] : moments) {
+        SCOPED_TRACE(at);
+        game.wait(at - InGameGUI::instance->timer);
+        EXPECT_EQ(game.text("CareerDisplay/clock"), clock);
+        EXPECT_EQ(game.text("CareerDisplay/row0/value"), row);
+        EXPECT_EQ(InGameGUI::instance->ObjCompleted[0], met);
+    }
+}
+
+TEST(Display, TheObjectiveRowsKeepOneLeftEdgeAndOneWidthWhileOneIsMet) {
+    EmptySky game{seasonedPlayer(4)};  // 25 seconds and 3 coins
+    meet(runObjectives()[1]);
+    for (int frame = 0; frame < 12; ++frame) {
+        game.wait(0.03F);
+        SCOPED_TRACE(frame);
+        ASSERT_TRUE(InGameGUI::instance->ObjCompleted[4]);
+        const auto edges = [&](const char* row) {
+            const Object& plate = *game.find(std::string("CareerDisplay/") + row);
+            const float width = plate.rectSize().x * plate.worldTransform().scale;
+            return std::pair{plate.worldPosition().x - width / 2, width};
+        };
+        EXPECT_EQ(edges("row1"), edges("row0"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/engine.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "flow/game_manager.h"
 #include "flow/plane.h"
@@ -14,6 +15,7 @@
 #include "lab/pilot/matches.h"
 #include "online/duels_pregame.h"
 #include "run/mission_manager.h"
+#include "scene/widgets/theme.h"
 #include "scene/widgets/widgets.h"
 #include "shop/shop_handler.h"
 #include "shop/shop_item.h"
@@ -33,6 +35,26 @@ TEST(Pause, ListsTheObjectivesWithTheirProgress) {
     EXPECT_EQ(game.text("Pause/objective0"), "Destroy " + std::to_string(goals[0].goal) + " Missiles");
     EXPECT_EQ(game.text("Pause/objective1"), "Collect " + coins + " Coins (1/" + coins + " done)");
     EXPECT_FALSE(game.isShown("Pause/objective2"));
+}
+
+TEST(Pause, AnObjectiveNotYetMetIsNeutralAndAMetOneGreenInBothLooks) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        GameSetup setup = seasonedPlayer(4);  // 25 seconds and 3 coins
+        setup.dark = dark;
+        EmptySky game{setup};
+        meet(runObjectives()[1]);
+        game.wait(0.1F);
+        game.tap("CareerDisplay/pause");
+        const auto pick = [dark](const Themed<Color>& role) { return dark ? role.dark : role.light; };
+        for (const auto& [row, role] : {std::pair{"0", theme::kText}, {"1", theme::kGoodText}}) {
+            SCOPED_TRACE(row);
+            const Color ink = game.find(std::string("Pause/objective") + row)->get<Label>()->color.value();
+            const Color plate = game.find(std::string("Pause/objectiveRow") + row)->get<Image>()->face.fill;
+            EXPECT_EQ(ink, pick(role));
+            EXPECT_GE(theme::contrast(ink, plate), 4.5F);
+        }
+    }
 }
 
 TEST(Pause, HomeTakesBackALentPlaneAndEndsItsPowers) {

@@ -42,7 +42,7 @@ TEST(Winning, ObjectivesAreMetOneByOneAndTheLastOpensThePanel) {
 
     InGameGUI& display = *InGameGUI::instance;
     game.wait(24.7F - display.timer);
-    EXPECT_EQ(game.text("CareerDisplay/row0/value"), "25/25\u00A0sec.");
+    EXPECT_EQ(game.text("CareerDisplay/row0/value"), "24/25\u00A0sec.");
     EXPECT_FALSE(display.CheckWin());
     EXPECT_NEAR(game.secondsWhile([&] { return !game.isShown("completion"); }), 2.3, 0.1);
     EXPECT_EQ(game.engine().time().scale, 0);

@@ -13,6 +13,8 @@ public:
     std::function<void()> onClick;
     bool interactable = true;
     bool actsOnPress = false;  ///< for controls of play, where waiting for the lift would cost a life
+    /// While it cannot be used only its face pales, so that the words on it still say what it would do.
+    bool keepsWordsReadable = false;
 
     /// The face on the same object.
     Image& image() const;

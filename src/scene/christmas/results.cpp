@@ -34,6 +34,7 @@ void buildScore(Object& page, Gui& gui) {
     gui.GetCoinButton = ui::button(card, "double", ui::bottom(76, 38, 152, 48),
                                    {theme::video(), "video", Texts::doubleScoreString},
                                    ui::call(gui, &Gui::OnClickDoubleScore));
+    gui.GetCoinButton->keepsWordsReadable = true;
     gui.freeCoinsText = ui::captionOf(*gui.GetCoinButton);
     gui.doubledMark =
         ui::label(gui.GetCoinButton->object(), "doubled", ui::fill(8), "×2", ui::kTitle).object();

@@ -17,6 +17,7 @@ constexpr float kRowHeight = 22;
 constexpr float kRightEnd = 168;
 /// The edge icons pass over this much of a plate's outer end, so it holds a glyph and no words.
 constexpr float kIconLane = 29;
+constexpr float kTickSwell = 1.6F;
 constexpr Themed<Color> kInk{kWhite, theme::kText.dark};
 
 Label& objectiveLabel(Object& parent, std::string name, Place place, TextStyle style) {
@@ -29,9 +30,11 @@ Label& objectiveLabel(Object& parent, std::string name, Place place, TextStyle s
 ObjectiveOverlay::Row buildRow(Object& rows, std::size_t index) {
     Object& row = group(rows, "row" + std::to_string(index), top(-91, 0, 154, kRowHeight));
     auto& plate = row.add<Image>();
-    row.add<Animator>().define(ObjectiveOverlay::kComplete, animations::bump(1.15F));
+    // A met objective's tick swells in its place: the row keeps the column's edge and width.
+    Image& glyph = icon(row, "clock", left(15, 0, 14, 14));
+    glyph.object().add<Animator>().define(ObjectiveOverlay::kComplete, animations::bump(kTickSwell));
     const Place words = inset(kIconLane, 2, 8, 2);
-    return {plate, icon(row, "clock", left(15, 0, 14, 14)),
+    return {plate, glyph,
             objectiveLabel(row, "name", words, {.size = theme::kSmallSize, .align = Align::left}),
             objectiveLabel(row, "value", words,
                            {.size = theme::kSmallSize, .bold = true, .align = Align::right})};

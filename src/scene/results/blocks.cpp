@@ -18,6 +18,7 @@ using Texts = LocalizationManager;
 constexpr float kHalfWidth = (kBlockWidth - 8) / 2;
 constexpr float kFigureHeight = 64;
 constexpr float kRewardHeight = 56;
+constexpr float kOneLine = 1.2F * theme::kBodySize;
 constexpr ui::TextStyle kCaption{.size = theme::kSmallSize, .bold = true, .color = theme::kMutedText};
 
 struct Figure {
@@ -62,15 +63,21 @@ void buildDoubleCoinsButton(Object& block, Gui& gui) {
                    {.face = theme::video(), .icon = "video", .text = Texts::GameOverGetFreeCoinsText},
                    ui::call(gui, &Gui::OnGetCoinButtonClick));
     gui.GetCoinButton = button;
+    button.keepsWordsReadable = true;
     gui.freeCoinsText = ui::captionOf(button);
     gui.freeCoinsText->size = theme::kBodySize;
-    gui.freeCoinsText->object().add<PulsateGameObj>(1.08F, 0.16F);
+    // One line, smaller where the language needs it: beside the glyph two lines crowd the button.
+    Object& words = gui.freeCoinsText->object();
+    words.stretch.y = 0;
+    words.size.y = kOneLine;
+    words.add<PulsateGameObj>(1.08F, 0.16F);
     gui.claimedMark = ui::icon(button.object(), "check", ui::centre(8, 2, 28, 28)).object();
 
     Look& look = Look::of(block);
     look.enlist(Gui::kCoinButtonFace, button.image());
     look.define(Gui::kLiveCaptionColor, Themed<Color>{kWhite, kWhite});
-    look.define(Gui::kInertCaptionColor, Themed<Color>{theme::kNavy, theme::kText.dark});
+    // Muted, yet readable on the pale face of the button that cannot be used.
+    look.define(Gui::kInertCaptionColor, Themed<Color>{theme::kNavy, theme::kMutedText.dark});
 }
 
 }  // namespace

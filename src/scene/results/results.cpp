@@ -68,6 +68,7 @@ void buildCard(Object& column, Gui& gui, const ui::ActionBar& bar) {
         ui::label(card, "eventResult", ui::centre(0, 0, kBlockWidth, 40), "", ui::kStrong);
     results::buildFigures(card, gui);
     gui.objectives = ui::objectiveList(card, ui::centre(0, 0, kBlockWidth, 0));
+    gui.objectives->listsALoss = true;  // the results list objectives only after a loss
     gui.unlocks = results::buildUnlocks(card, bar.home.object(), bar.shop.object());
     results::buildPostStatus(card, gui);
     results::buildReward(card, gui);

@@ -55,8 +55,6 @@ void buildCard(CoinsGUI& gui) {
     Image& tab = ui::panel(card, "tab", ui::top(0, 0, 184, 48), theme::plate(theme::kMultiplayer));
     Look::of(card).enlist(CoinsGUI::kTabFace, tab);
     ui::label(tab.object(), "title", ui::inset(12, 4, 12, 4), Texts::CoinsGUITitleText, ui::kTitle);
-    gui.highlighterLine =
-        ui::panel(tab.object(), "underline", ui::bottom(0, -6, 96, 3), theme::plate(theme::kGold)).object();
     buildVideoTile(card);
 }
 

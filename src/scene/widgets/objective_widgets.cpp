@@ -19,7 +19,7 @@ Themed<Face> ring(const Themed<Color>& color) {
 
 /// A well whose light look is washed with the colour of its words.
 Themed<Face> wellFor(Color words) {
-    constexpr float kWash = 0.07F;
+    constexpr float kWash = 0.05F;  // light enough for green and red words to read at 4.5 to 1
     Themed<Face> face = theme::well();
     face.light.fill = blend(face.light.fill, words, kWash);
     return face;
@@ -42,8 +42,8 @@ ObjectiveList& objectiveList(Object& parent, Place place) {
     auto& list = group(parent, "objectives", place).add<ObjectiveList>();
     const Face tickDone{.fill = kDoneGreen, .ink = theme::kNavy, .radius = kTickSize / 2};
     list.plain = {theme::well(), theme::kText, ring(theme::kMutedText)};
-    list.open = {
-        wellFor(theme::kBadText.light), {theme::kBadText.light, theme::kText.dark}, ring(theme::kMutedText)};
+    list.open = list.plain;
+    list.missed = {wellFor(theme::kBadText.light), theme::kBadText, ring(theme::kBadText)};
     list.done = {wellFor(theme::kGoodText.light),
                  {theme::kGoodText.light, theme::kGoodText.dark},
                  {tickDone, tickDone}};
