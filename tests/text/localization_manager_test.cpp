@@ -132,7 +132,7 @@ TEST_F(TextTable, AFillReplacesTheLanguageBefore) {
     Texts::fill(platform::findAssetFolder(), Language::japanese);
     EXPECT_EQ(
         fillIn(Texts::PreGameObjective1TextString1, {counted(Texts::PreGameObjective1TextString2JP, 30)}),
-        "空中で30秒間\u200B生き残る");
+        "30秒間\u200B生き残る");
     EXPECT_EQ(Texts::titlePicture(false), "logos/title-ja");
 
     Texts::fill(platform::findAssetFolder(), Language::chinese);
