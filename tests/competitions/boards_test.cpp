@@ -148,7 +148,7 @@ TEST(Tournament, AnAwardNamesItsBoardInOneSentenceOfThePlayersLanguage) {
          {"코인 2000개 획득", "코인 500개 획득"}},
         {Language::chinese,
          "第 1 名",
-         {"恭喜你\u200B在全球排名中\u200B获奖！", "恭喜你\u200B在国家/地区排名中\u200B获奖！"},
+         {"恭喜你\u200B获得全球榜\u200B奖励！", "恭喜你\u200B获得地区榜\u200B奖励！"},
          {"获得 2000 金币", "获得 500 金币"}},
     };
     for (const auto& test : cases) {

@@ -235,7 +235,7 @@ TEST(Christmas, TheScoreIsPostedUntilItArrivesAndAgainWhenAVideoHasDoubledIt) {
 TEST(Christmas, TheDoubledScoreStandsWhereEachLanguageSetsIt) {
     const std::pair<platform::Language, const char*> cases[] = {
         {platform::Language::english, "Your Score is Doubled : 20"},
-        {platform::Language::japanese, "スコアが\u200B2倍になりました：20"},
+        {platform::Language::japanese, "スコアが\u200B2倍の\u200B20に\u200Bなりました！"},
         {platform::Language::chinese, "得分翻倍：20"},
         {platform::Language::korean, "점수가 2배가 되었습니다! (20점)"},
         {platform::Language::russian, "Счёт удвоен: 20"}};

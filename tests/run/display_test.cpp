@@ -88,9 +88,9 @@ TEST(Display, TheTimeGoalCountsInTheLanguagesOwnUnitInTheRowsAndThePauseList) {
         const char* paused;
     } cases[]{
         {Language::english, "12/25\u00A0sec.", "Survive in air for 25\u00A0secs (12\u00A0secs)"},
-        {Language::japanese, "12/25秒", "空中で25秒間\u200B生き残る（12秒）"},
+        {Language::japanese, "12/25秒", "25秒間\u200B生き残る（12秒）"},
         {Language::korean, "12/25초", "25초 동안 공중에서 버티기 (12초)"},
-        {Language::chinese, "12/25\u00A0秒", "在空中坚持 25 秒（12 秒）"},
+        {Language::chinese, "12/25\u00A0秒", "坚持飞行 25 秒（12 秒）"},
         {Language::russian, "12/25\u00A0сек", "Продержись в\u00A0воздухе 25\u00A0сек\u00A0(12\u00A0сек)"},
     };
     for (const auto& [language, row, paused] : cases) {

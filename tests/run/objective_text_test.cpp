@@ -24,11 +24,11 @@ TEST(ObjectiveText, EachScreenHasItsOwnWording) {
         Wording wording;
         const char* text;
     } cases[] = {
+        {Language::japanese, {Kind::survivalTime, 30, 12}, Wording::progress, "30秒間\u200B生き残る（12秒）"},
         {Language::japanese,
          {Kind::survivalTime, 30, 12},
-         Wording::progress,
-         "空中で30秒間\u200B生き残る（12秒）"},
-        {Language::japanese, {Kind::survivalTime, 30, 12}, Wording::eventResult, "空中で30秒（12秒）"},
+         Wording::eventResult,
+         "30秒\u200B生き残る（12秒）"},
         {Language::english,
          {Kind::survivalTime, 30, 31, true},
          Wording::progress,

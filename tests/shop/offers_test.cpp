@@ -73,7 +73,7 @@ TEST(HappyHours, TheCountDownIsHeadedAsTheOffersEndThenAsTheTimeLeftOfTheHalfHou
         const char* timeLeft;
     } cases[]{
         {platform::Language::english, "OFFER ENDS IN", "VALID FOR"},
-        {platform::Language::japanese, "オファー終了まで", "残り時間"},
+        {platform::Language::japanese, "終了まで", "残り時間"},
         {platform::Language::korean, "혜택 종료까지", "남은 시간"},
     };
     for (const auto& [language, offerEnds, timeLeft] : cases) {

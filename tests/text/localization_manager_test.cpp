@@ -132,7 +132,7 @@ TEST_F(TextTable, AFillReplacesTheLanguageBefore) {
     Texts::fill(platform::findAssetFolder(), Language::japanese);
     EXPECT_EQ(
         fillIn(Texts::PreGameObjective1TextString1, {counted(Texts::PreGameObjective1TextString2JP, 30)}),
-        "空中で30秒間\u200B生き残る");
+        "30秒間\u200B生き残る");
     EXPECT_EQ(Texts::titlePicture(false), "logos/title-ja");
 
     Texts::fill(platform::findAssetFolder(), Language::chinese);
@@ -173,9 +173,9 @@ std::size_t timesIn(std::string_view text, std::string_view word) {
 /// Every Japanese and Chinese paragraph, in boxes of many widths: no line splits a word, begins with what
 /// may not begin a line, or ends with what may not end one.
 TEST_F(TextTable, JapaneseAndChineseWrapOnlyBetweenWords) {
-    const std::vector<std::string_view> words{"足りません", "破壊",   "パワーアップ", "フレア", "一度",
-                                              "ミサイル",   "コイン", "ランキング",   "金币",   "导弹",
-                                              "干扰弹",     "道具",   "排行榜",       "请稍候"};
+    const std::vector<std::string_view> words{
+        "足りません", "破壊", "パワーアップ", "フレア", "一度",   "ミサイル", "コイン",      "ランキング",
+        "金币",       "导弹", "干扰弹",       "道具",   "排行榜", "请稍候",   "しばらくして"};
     const std::u32string_view neverFirst = U"、。，．！？：；）」』】ー…ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
     const std::u32string_view neverLast = U"（「『【“";
     SquareFont font;

@@ -30,8 +30,8 @@ TEST(NumbersInTexts, EachLanguagePutsTheNumberWhereItsWordOrderWantsIt) {
         const char* objective;  // the first of level 1 on the briefing
     } cases[] = {
         {Language::english, "Unlocks at Level\u00A02", "Level 1", "Survive in air for 20\u00A0secs"},
-        {Language::chinese, "在第 2 关解锁", "第 1 关", "在空中坚持 20 秒"},
-        {Language::japanese, "レベル2で\u200B解放", "レベル1", "空中で20秒間\u200B生き残る"},
+        {Language::chinese, "在第 2 关解锁", "第 1 关", "坚持飞行 20 秒"},
+        {Language::japanese, "レベル2で\u200B解放", "レベル1", "20秒間\u200B生き残る"},
         {Language::korean, "레벨 2 달성\u00A0시\u00A0해제", "레벨 1", "20초 동안 공중에서 버티기"},
         {Language::russian, "С\u00A02-го уровня", "УРОВЕНЬ 1", "Продержись в\u00A0воздухе 20\u00A0сек"},
     };
@@ -78,7 +78,7 @@ TEST(NumbersInTexts, TheWordAfterPointsWonGoesWithTheirNumber) {
         const char* caption;
     } cases[] = {{Language::english, "+20", "SCORE"},
                  {Language::russian, "+20\u00A0ОЧКОВ", ""},
-                 {Language::chinese, "+20分", ""},
+                 {Language::chinese, "+20 分", ""},
                  {Language::korean, "+20점", ""},
                  {Language::japanese, "スコア+20", ""}};
     for (const auto& test : cases) {
