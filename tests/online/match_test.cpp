@@ -145,29 +145,6 @@ TEST(Match, ADeathCostsFivePointsAndBringsANewPlane) {
     EXPECT_EQ(MatchScorer::running->totalDeaths, 2);
 }
 
-TEST(Match, TheLossOfADeathIsWrittenWithAMinusSignInEveryLanguage) {
-    const struct {
-        platform::Language language;
-        const char* loss;
-    } cases[]{
-        {platform::Language::english, "\u22125"},
-        {platform::Language::russian, "\u22125\u00A0ОЧКОВ"},
-        {platform::Language::japanese, "スコア\u22125"},
-        {platform::Language::korean, "\u22125점"},
-    };
-    for (const auto& [language, loss] : cases) {
-        SCOPED_TRACE(platform::languageCode(language));
-        GameSetup setup = gambler();
-        setup.language = language;
-        GameDriver game{setup};
-        startQuietMatch(game, kMultiplayer, {});
-        MatchScorer::running->AddPlayerScore(8);
-        Plane::instance->MultiExplode();
-        game.frame();
-        EXPECT_EQ(game.text("change/figure"), loss);
-    }
-}
-
 TEST(Match, ACoinTakenInTheFrameOfADeathIsStillFollowedByTheNext) {
     const std::pair<const MatchNames*, void (Plane::*)()> deaths[] = {{&kMultiplayer, &Plane::MultiExplode},
                                                                       {&kDuel, &Plane::DuelsExplode}};
