@@ -49,6 +49,7 @@ void tourOffers(Tour& tour) {
     game.wait(kVideoSeconds);
     tour.shoot("happy-hours-running");
     game.tap("happyHoursPanel/close");
+    tour.shoot("offers-menu-happy-hours");
 
     game.tap("jetOffer");
     tour.shoot("jet-offer");

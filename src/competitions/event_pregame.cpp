@@ -103,7 +103,10 @@ void EventPregame::buildLadder() const {
     platform::log("CheckNumber again : " + std::to_string(savedState().checkEventNumber));
 
     const std::size_t current = currentChallenge().value_or(SaveState::kEventCount);
-    ModeSelector::instance->canPlay = current < SaveState::kEventCount;
+    const bool allDone = current == SaveState::kEventCount;
+    ModeSelector::instance->canPlay = !allDone;
+    // The heading asks for the day's challenges until none is left, then tells that all are done.
+    eventHeader->text = allDone ? Texts::eAllDoneTitleString : Texts::eHeaderTitleString;
     progressText->text = fmt::format("{}/{}", current, SaveState::kEventCount);
 
     eventContent->clearRows();

@@ -17,7 +17,7 @@ public:
     EventPregame() : CompetitionScreen("events") {}
 
     std::array<Handle<Object>, 2> sectionGo;
-    Handle<Label> eventEndsIn, progressText;
+    Handle<Label> eventHeader, eventEndsIn, progressText;
     Handle<ScrollView> eventContent;
     Template eventData;
 

@@ -41,7 +41,7 @@ void CompetitorView::showIdentity(const Competitor& competitor) const {
 }
 
 void CompetitorView::showFigures(const Competitor& competitor) const {
-    write(score, std::to_string(competitor.score));
+    write(score, figure(competitor.score));
     write(missilesHit, std::to_string(competitor.missilesHit));
     write(missilesHitLine, LocalizationManager::joined(LocalizationManager::missilesHitString,
                                                        LocalizationManager::Joint::colon,

@@ -9,14 +9,15 @@
 #include "online/abandon_match.h"
 #include "online/check_net_conn.h"
 #include "playfield/plus_texts.h"
+#include "text/localization_manager.h"
 
 namespace skyrend {
 namespace {
 
 // In 64 bits, as a recorded game's scores come from outside and may lie at both ends of an int.
 void showScore(const CompetitorView& view, int score, std::int64_t change) {
-    view.score->text = std::to_string(score);
-    if (view.change && change != 0) view.change->Show(std::to_string(change), change > 0);
+    view.score->text = figure(score);
+    if (view.change && change != 0) view.change->Show(figure(change), change > 0);
 }
 
 }  // namespace

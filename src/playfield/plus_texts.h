@@ -14,7 +14,7 @@ struct PointsWritten {
     std::string figure;
     std::string caption;
 };
-/// From a figure with its sign, such as "+20" or "-5".
+/// From a figure with its sign, such as "+20" or "−5".
 PointsWritten pointsWritten(const std::string& figure);
 /// Whether the language sets a caption apart from the figure of points.
 bool pointsHaveACaption();
@@ -40,7 +40,7 @@ public:
     Handle<Label> writtenScoretext;  ///< the caption, where the language sets one apart from the figure
     Color plusColor, minusColor;
 
-    /// A loss comes with its own minus sign.
+    /// A loss comes with its own minus sign, as `figure` writes it.
     void Show(const std::string& value, bool positive);
 };
 

@@ -34,6 +34,8 @@ void SpecialOffer::onUpdate() {
                          : state.hhTotalValidTime - offers::secondsSince(engine(), state.hhGameStartTime);
     if (happyHoursGO->parent()->isShown()) {
         offers::showTimeLeft(isWindowOpen() ? hhSLeft : 0, *hhTimerText, *validText);
+        hhCaption->text =
+            state.isHH ? LocalizationManager::happyHoursString : LocalizationManager::getHHString;
         endsInText->text =
             state.isHH ? LocalizationManager::ValidFor : LocalizationManager::offerEndsInString;
     }

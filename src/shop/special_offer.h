@@ -16,6 +16,7 @@ public:
     Handle<Object> happyHoursGO;      ///< the button on the main menu
     Handle<Object> happyHoursBanner;  ///< the panel
     Handle<Object> watchVideoBtn, startHHButton;
+    Handle<Label> hhCaption;  ///< over the button's timer: a call to get them, or while they run their name
     Handle<Label> hhTimerText, validText;
     Handle<Label>
         endsInText;  ///< over `validText`: the offer's end, or while the half hour runs its time left

@@ -124,6 +124,13 @@ std::string fillIn(std::string_view text, std::initializer_list<std::string_view
     return filled;
 }
 
+std::string figure(std::int64_t amount) {
+    if (amount >= 0) return std::to_string(amount);
+    // In unsigned arithmetic, so that the most negative number has a magnitude too.
+    const std::uint64_t magnitude = 0 - static_cast<std::uint64_t>(amount);
+    return std::string(kMinusSign) + std::to_string(magnitude);
+}
+
 std::string counted(std::string_view text, std::int64_t count) {
     return counted(text, count, std::to_string(count));
 }

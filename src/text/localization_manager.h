@@ -66,6 +66,12 @@ public:
 /// puts them. A value is copied as it is, so a text from outside cannot open places of its own.
 std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values);
 
+/// The sign of a loss: a true minus, as wide as a plus and set at its height, which every face of the game
+/// carries. A hyphen would read as a dash.
+inline constexpr std::string_view kMinusSign = "\u2212";
+/// A number as the game writes it: "−5" for a loss, "12" otherwise.
+std::string figure(std::int64_t amount);
+
 /// A text that counts something, in the form that goes with `count`, and the count at "{0}". Where the
 /// words change with the number, the text gives its forms split by "|": Russian gives three (1 and 21,
 /// 2 to 4 and 22, 5 to 20 and 25), English may give two (1, other), a text of one form is always that.

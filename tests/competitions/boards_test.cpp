@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "../online/shared_server.h"
@@ -317,12 +318,13 @@ TEST(Boards, TheResetTimeTheOwnRowAndTheHeadingsReadInThePlayersLanguage) {
         const char* ownRow;
         const char*
             prizeColumn;  // it also gives each row's country, which the country tab's word does not name
+        bool onOneLine;   // where the column is wide enough
     } cases[] = {
-        {platform::Language::english, "4d 12h", "ME (YOU)", "PRIZE /\nCOUNTRY"},
-        {platform::Language::japanese, "4日12時間", "ME（あなた）", "報酬／\n国"},
-        {platform::Language::chinese, "4天12小时", "ME（你）", "奖励/地区"},
-        {platform::Language::russian, "4\u00A0дн 12\u00A0ч", "ME\u00A0(ты)", "ПРИЗ /\nСТРАНА"},
-        {platform::Language::korean, "4일 12시간", "ME (나)", "보상 /\n국가"},
+        {platform::Language::english, "4d 12h", "ME (YOU)", "PRIZE / COUNTRY", false},
+        {platform::Language::japanese, "4日12時間", "ME（あなた）", "報酬／\u200B国", true},
+        {platform::Language::chinese, "4天12小时", "ME（你）", "奖励/地区", true},
+        {platform::Language::russian, "4\u00A0дн 12\u00A0ч", "ME\u00A0(ты)", "ПРИЗ / СТРАНА", false},
+        {platform::Language::korean, "4일 12시간", "ME (나)", "보상 / 국가", true},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(platform::languageCode(test.language));
@@ -334,7 +336,13 @@ TEST(Boards, TheResetTimeTheOwnRowAndTheHeadingsReadInThePlayersLanguage) {
         openBoard(game, kTournament);
         EXPECT_EQ(game.text("resets"), test.resets);
         EXPECT_EQ(game.text("ownRow/name"), test.ownRow);
-        EXPECT_TRUE(game.showsText(test.prizeColumn));
+        const auto& headings = game.find("ranking/headings")->children();
+        const auto prize = std::ranges::find_if(headings, [&test](const std::unique_ptr<Object>& heading) {
+            return heading->get<Label>()->text == test.prizeColumn;
+        });
+        ASSERT_NE(prize, headings.end());
+        Label& words = *(*prize)->get<Label>();
+        EXPECT_EQ(words.textArea().size().y < 2 * words.shownSize(), test.onOneLine);
     }
 }
 

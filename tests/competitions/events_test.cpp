@@ -33,17 +33,20 @@ TEST(Events, TenChallengesAreFlownAndPostedAndTheEleventhWaitsForTheNextDay) {
     const int coins = game.coins();
     for (std::size_t done = 0; done < SaveState::kEventCount; ++done) {
         ASSERT_EQ(game.text("Events/progress"), std::to_string(done) + "/10");
+        EXPECT_EQ(game.text("Events/eventHeader"), Texts::eHeaderTitleString);
         EXPECT_EQ(std::ranges::count(savedState().allEvents, ""), 9 - done);
         winChallenge(game);
         EXPECT_EQ(game.text("Results/status"), Texts::eventPointsSubmittedTrackRank);
         tapWhenReady(game, "Results/play");
     }
     EXPECT_EQ(game.coins(), coins + 1000);
+    EXPECT_EQ(game.text("Events/eventHeader"), Texts::eAllDoneTitleString);
 
     game.restart();
     openBoard(game, kEvents);
     EXPECT_EQ(game.text("ownRow/score"), "100");
     game.tap("challengesTab");
+    EXPECT_EQ(game.text("Events/eventHeader"), Texts::eAllDoneTitleString) << "and so it stays that day";
     game.tap("Events/play");
     EXPECT_TRUE(game.showsText(Texts::eventChallengeInfoString));
     tapWhenReady(game, "popup/ok");
@@ -51,6 +54,7 @@ TEST(Events, TenChallengesAreFlownAndPostedAndTheEleventhWaitsForTheNextDay) {
     game.clock().now += FakeClock::kDay;
     game.frame();
     EXPECT_EQ(game.text("Events/progress"), "0/10");
+    EXPECT_EQ(game.text("Events/eventHeader"), Texts::eHeaderTitleString);
     winChallenge(game);
     EXPECT_EQ(savedState().eventEntries, 11);
 }

@@ -86,6 +86,28 @@ TEST(HappyHours, TheCountDownIsHeadedAsTheOffersEndThenAsTheTimeLeftOfTheHalfHou
     }
 }
 
+TEST(HappyHours, TheMenusButtonCallsToGetThemAndNamesThemWhileTheyRun) {
+    const struct {
+        platform::Language language;
+        const char* offered;
+        const char* running;
+    } cases[]{
+        {platform::Language::english, "Get Happy Hours", "Happy Hours"},
+        {platform::Language::chinese, "获取欢乐时光", "欢乐时光"},
+        {platform::Language::korean, "해피 아워 받기", "해피 아워"},
+    };
+    for (const auto& [language, offered, running] : cases) {
+        SCOPED_TRACE(platform::languageCode(language));
+        GameDriver game{{.language = language}};
+        game.wait(1);
+        EXPECT_EQ(game.text("happyHours/caption"), offered);
+        startHappyHours(game);
+        game.back();
+        skipTime(game, 60);
+        EXPECT_EQ(game.text("happyHours/caption"), running);
+    }
+}
+
 TEST(HappyHours, EndWhenTheClockIsSetBackAndRecoverWhenItIsRightAgain) {
     GameDriver game;
     startHappyHours(game);

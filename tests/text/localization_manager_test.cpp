@@ -114,6 +114,14 @@ TEST_F(TextTable, EveryLanguageHasEveryTextAndTheFontHasEveryGlyph) {
     }
 }
 
+TEST(Fonts, EveryFaceCarriesTheMinusSignOfALoss) {
+    for (const Language language :
+         {Language::english, Language::chinese, Language::japanese, Language::korean, Language::russian}) {
+        EXPECT_TRUE(platform::makeFonts(language)->hasGlyph(decode(kMinusSign).front()))
+            << platform::languageCode(language);
+    }
+}
+
 TEST(Fonts, ANoBreakSpaceIsAsWideAsABlankInEveryFace) {
     for (const Language language :
          {Language::english, Language::chinese, Language::japanese, Language::korean, Language::russian}) {

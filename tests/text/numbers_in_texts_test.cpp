@@ -98,10 +98,10 @@ TEST(NumbersInTexts, TheMatchPillWritesAGainOrALossWithItsWord) {
         Language language;
         const char* gain;
         const char* loss;
-    } cases[] = {{Language::english, "+21 SCORE", "-5 SCORE"},
-                 {Language::russian, "+21\u00A0ОЧКО", "-5\u00A0ОЧКОВ"},
-                 {Language::korean, "+21점", "-5점"},
-                 {Language::japanese, "スコア+21", "スコア-5"}};
+    } cases[] = {{Language::english, "+21 SCORE", "\u22125 SCORE"},
+                 {Language::russian, "+21\u00A0ОЧКО", "\u22125\u00A0ОЧКОВ"},
+                 {Language::korean, "+21점", "\u22125점"},
+                 {Language::japanese, "スコア+21", "スコア\u22125"}};
     for (const auto& test : cases) {
         SCOPED_TRACE(platform::languageCode(test.language));
         GameSetup setup = gambler();

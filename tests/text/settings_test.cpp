@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "flow/save_manager.h"
 #include "lab/pilot/take_off.h"
 
@@ -57,6 +58,19 @@ TEST(Options, HelpWritesToSupportAndTheCreditsNameTheFontsLicence) {
     EXPECT_EQ(game.desktop().opened, std::vector<std::string>{"mailto:help@example.org"});
     game.tap("Options/credits");
     EXPECT_TRUE(game.showsText("Noto Sans CJK") && game.showsText("SIL Open Font License"));
+}
+
+TEST(Options, TheCreditsLinksShareOneSizeOfTextHoweverLongTheirWords) {
+    for (const platform::Language language : {platform::Language::russian, platform::Language::japanese}) {
+        SCOPED_TRACE(platform::languageCode(language));
+        GameDriver game{{.language = language}};
+        game.tap("MainMenu/settings");
+        tapWhenReady(game, "Options/credits");
+        Label& terms = *game.find("Credits/terms/caption")->get<Label>();
+        Label& privacy = *game.find("Credits/privacy/caption")->get<Label>();
+        EXPECT_TRUE(terms.fits() && privacy.fits());
+        EXPECT_EQ(terms.shownSize(), privacy.shownSize());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/share_sheet.h"
 #include "support/game_driver.h"
 #include "support/scratch_folder.h"
 
@@ -46,6 +47,25 @@ TEST(Sharing, TheGamesOwnMessagesAreSaidInThePlayersLanguage) {
     chosen.tap("MainMenu/share");
     EXPECT_EQ(chosen.desktop().clipboard, "Fly with me")
         << "words that the settings give are shared as they stand";
+}
+
+TEST(Sharing, TheClipboardGetsNoneOfTheMarksThatTellTheShownCopyWhereToBreak) {
+    const ScratchFolder folder;
+    GameDriver game{{.language = platform::Language::japanese, .draws = true, .dataFolder = folder.path()}};
+    game.tap("MainMenu/share");
+    EXPECT_EQ(game.desktop().clipboard, "ミサイルから逃げ切れる？スカイレンドで勝負しよう！");
+    EXPECT_NE(game.text("ShareNotice/message/value").find("\u200B"), std::string::npos)
+        << "the notice breaks its lines between the phrases";
+
+    const struct {
+        const char* shown;
+        const char* pasted;
+    } marks[]{
+        {"ミサイルから\u200B逃げ切れる", "ミサイルから逃げ切れる"},
+        {"\uFEFFSky\u00ADrend\u2060!", "Skyrend!"},
+        {"в\u00A0«Скайренд» 👩\u200D✈️", "в\u00A0«Скайренд» 👩\u200D✈️"},
+    };
+    for (const auto& [shown, pasted] : marks) EXPECT_EQ(platform::withoutHiddenMarks(shown), pasted) << shown;
 }
 
 TEST(Sharing, APictureThatCannotBeWrittenSharesNothing) {

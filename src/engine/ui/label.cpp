@@ -29,6 +29,10 @@ bool Label::fits() {
     return layout().fits;
 }
 
+float Label::shownSize() {
+    return static_cast<float>(layout().style.pixelSize) / engine().pixelsPerInterfaceUnit();
+}
+
 void Label::setCuttingBefore(std::string_view words, std::string_view kept) {
     text = std::string(words) + std::string(kept);
     if (fits()) return;

@@ -27,6 +27,8 @@ public:
 
     /// Whether all of the text is shown.
     bool fits();
+    /// The size at which the words are laid out, once they have shrunk to fit.
+    float shownSize();
     /// Shows `words` followed by `kept`. Where the two do not fit, `words` loses its end to an ellipsis, so
     /// that `kept`, such as a tag after a name, is always read whole.
     void setCuttingBefore(std::string_view words, std::string_view kept);

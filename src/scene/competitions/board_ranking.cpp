@@ -52,9 +52,11 @@ void addHeadings(Object& ranking, Competition competition) {
     heading(kNameColumn, Texts::playerid, Align::left);
     heading(kScoreColumn, Texts::ScoreString, Align::right);
     // Where there is no prize, the column gives the player's country. It is a heading of its own, since the
-    // country board's tab may name the board where the column names a row's country.
+    // country board's tab may name the board where the column names a row's country. Its two words share a
+    // line where the column is wide enough, and only otherwise break where the text table breaks them.
     const bool hasCountries = competition != Competition::christmas;
-    heading(kPrizeColumn, hasCountries ? Texts::prizeCountryString : Texts::prize, Align::centre);
+    heading(kPrizeColumn, hasCountries ? Texts::onOneLine(Texts::prizeCountryString) : Texts::prize,
+            Align::centre);
 }
 
 void addTimeLeft(BoardPanel& board, Object& ranking) {

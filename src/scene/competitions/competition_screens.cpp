@@ -45,11 +45,15 @@ void buildTabs(Screen& gui, const Frame& frame) {
     look.define(Screen::kOtherTabFace, other);
 
     Object& bar = ui::panel(*gui.page, "tabs", ui::top(0, -86, 328, 44), strip).object();
+    std::array<const Button*, 2> buttons{};
     for (std::size_t i = 0; i < frame.tabs.size(); ++i) {
         const Tab& tab = frame.tabs[i];
         const ui::Place place = ui::centre(i == 0 ? -81 : 81, 0, 158, 36);
-        gui.typeImgs[i] = ui::button(bar, tab.name, place, {other, tab.glyph, tab.caption}, tab.open).image();
+        const Button& button = ui::button(bar, tab.name, place, {other, tab.glyph, tab.caption}, tab.open);
+        gui.typeImgs[i] = button.image();
+        buttons[i] = &button;
     }
+    ui::oneCaptionSize({buttons[0], buttons[1]});
 }
 
 void buildBars(Screen& gui, const Frame& frame) {

@@ -36,8 +36,8 @@ Object& buildEventLadder(EventPregame& gui, ui::Place place) {
     Object& card = ui::panel(*gui.page, "ladder", place).object();
     Object& head = ui::group(card, "head", ui::top(0, -40, 312, 64));
     ui::picture(head, "picture", ui::left(30, 0, 60, 60), "art/mode-events");
-    ui::label(head, "eventHeader", ui::inset(68, 2, 56, 24), Texts::eHeaderTitleString,
-              {.bold = true, .align = Align::left});
+    gui.eventHeader = ui::label(head, "eventHeader", ui::inset(68, 2, 56, 24), Texts::eHeaderTitleString,
+                                {.bold = true, .align = Align::left});
     gui.eventEndsIn = ui::label(head, "countDown", ui::inset(68, 42, 0, 4), "",
                                 {.size = 13, .align = Align::left, .color = theme::kMutedText});
     Object& badge =

@@ -59,12 +59,13 @@ void buildOtherGames(Object& card, const platform::Config& config) {
 
 void buildLegalLinks(Object& card, const platform::Config& config) {
     auto& links = card.add<ExternalLinks>();
-    ui::link(ui::button(card, "terms", ui::bottom(-76, 112, 144, 44), {.text = Texts::termsString},
-                        ui::call(links, &ExternalLinks::OnClickTOS)),
-             config.tosUrl);
-    ui::link(ui::button(card, "privacy", ui::bottom(76, 112, 144, 44), {.text = Texts::privacyString},
-                        ui::call(links, &ExternalLinks::OnClickPP)),
-             config.ppUrl);
+    Button& terms = ui::button(card, "terms", ui::bottom(-76, 112, 144, 44), {.text = Texts::termsString},
+                               ui::call(links, &ExternalLinks::OnClickTOS));
+    Button& privacy = ui::button(card, "privacy", ui::bottom(76, 112, 144, 44),
+                                 {.text = Texts::privacyString}, ui::call(links, &ExternalLinks::OnClickPP));
+    ui::link(terms, config.tosUrl);
+    ui::link(privacy, config.ppUrl);
+    ui::oneCaptionSize({&terms, &privacy});
 }
 
 }  // namespace

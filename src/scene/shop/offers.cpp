@@ -76,7 +76,9 @@ void buildHappyHours(SpecialOffer& offer, MainMenuGUI& menu) {
     button.setActive(false);
     offer.happyHoursGO = button.object();
     ui::picture(button.object(), "picture", ui::left(19, 0, 32, 32), "art/happy-hours");
-    ui::label(button.object(), "caption", ui::right(-50, 8, 86, 14), Texts::getHHString, kTiny).minSize = 8;
+    offer.hhCaption =
+        ui::label(button.object(), "caption", ui::right(-50, 8, 86, 14), Texts::getHHString, kTiny);
+    offer.hhCaption->minSize = 8;
     offer.hhTimerText = ui::label(button.object(), "timer", ui::right(-50, -7, 86, 14), "", kTiny);
 
     const OfferPanel panel = buildPanel(

@@ -120,14 +120,15 @@ void buildTabs(PlanesSelectorMenu& menu) {
     look.define(ShopGUI::kClosedTabFace, theme::secondary());
     look.define(ShopGUI::kOpenTabColor, Themed<Color>{kWhite, theme::kText.dark});
     look.define(ShopGUI::kClosedTabColor, Themed<Color>{theme::kMutedText.light, theme::kText.dark});
-    menu.buttonTabs.row =
+    const Button& planes =
         ui::button(menu.object(), "planesTab", ui::top(-86, -18, 164, 36), {.text = Texts::ShopPlanesHeader},
-                   ui::call(menu, &PlanesSelectorMenu::OnClickPlanes))
-            .image();
-    menu.buttonTabs.special = ui::button(menu.object(), "specialTab", ui::top(86, -18, 164, 36),
-                                         {.text = Texts::ShopVIPPlanesHeader},
-                                         ui::call(menu, &PlanesSelectorMenu::OnClickPlanesVip))
-                                  .image();
+                   ui::call(menu, &PlanesSelectorMenu::OnClickPlanes));
+    const Button& special = ui::button(menu.object(), "specialTab", ui::top(86, -18, 164, 36),
+                                       {.text = Texts::ShopVIPPlanesHeader},
+                                       ui::call(menu, &PlanesSelectorMenu::OnClickPlanesVip));
+    ui::oneCaptionSize({&planes, &special});
+    menu.buttonTabs.row = planes.image();
+    menu.buttonTabs.special = special.image();
 }
 
 }  // namespace

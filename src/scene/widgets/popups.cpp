@@ -71,6 +71,7 @@ CoinsPopup coinsPopup(Object& parent, std::string name, Action ok, Action buy, V
         button(card, "ok", bottom(-80, 44, 104, 48), {.text = Texts::PopupOkString}, std::move(ok));
     Button& buyButton = button(card, "buy", bottom(56, 44, 152, 48),
                                {theme::primary(), "plus", Texts::ShopFlaresBuyTextString}, std::move(buy));
+    oneCaptionSize({&okButton, &buyButton});
     return {{made.root, made.card, made.title, coins, body, okButton}, buyButton, videoButton};
 }
 

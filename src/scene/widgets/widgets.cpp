@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/effects/animator.h"
 #include "engine/engine.h"
@@ -152,6 +153,15 @@ Label& captionOf(const Button& button) {
 
 Image& iconOf(const Button& button) {
     return partOf<Image>(button, "icon");
+}
+
+void oneCaptionSize(std::initializer_list<const Button*> row) {
+    float smallest = std::numeric_limits<float>::max();
+    for (const Button* button : row) smallest = std::min(smallest, captionOf(*button).shownSize());
+    for (const Button* button : row) {
+        Label& caption = captionOf(*button);
+        caption.size = std::min(caption.size, smallest);
+    }
 }
 
 ScrollView& scrollView(Object& parent, std::string name, Place place, Axis axis) {

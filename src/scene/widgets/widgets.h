@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -77,6 +78,9 @@ Button& button(Object& parent, std::string name, Place place, const ButtonStyle&
 /// The words and the glyph of a button that was built with them.
 Label& captionOf(const Button& button);
 Image& iconOf(const Button& button);
+/// Gives the captions of a row of buttons one size of text, the largest at which all of them fit, so that
+/// no button's words read smaller than its neighbour's. Call it once the captions hold their words.
+void oneCaptionSize(std::initializer_list<const Button*> row);
 
 /// A screen that ends a run opens under the thumb that was steering, and its bottom row and figures lie over
 /// the joystick and a finger's width around it. For this long after it opens, a touch that comes down on it
