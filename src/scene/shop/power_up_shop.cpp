@@ -74,7 +74,6 @@ void buildPopup(ShopGUI& gui, BuyPowerUps& shop) {
     popup.title.text = Texts::ShopPopupNotEnoughCoinsText;
     popup.body.text = Texts::ShopWarningMsgText;
     ui::captionOf(popup.ok).text = Texts::ShopPopupOKButtonText;
-    ui::captionOf(popup.buy).text = Texts::ShopPopupBuyButtonText;
     ui::captionOf(*popup.video).text = Texts::watchForFreeCoinsString;
     gui.popupPanel = shop.popupPanel = popup.root;
 }

@@ -69,8 +69,9 @@ CoinsPopup coinsPopup(Object& parent, std::string name, Action ok, Action buy, V
     }
     Button& okButton =
         button(card, "ok", bottom(-80, 44, 104, 48), {.text = Texts::PopupOkString}, std::move(ok));
+    // It leads to the coin screen, so it offers coins, not what the player lacked them for.
     Button& buyButton = button(card, "buy", bottom(56, 44, 152, 48),
-                               {theme::primary(), "plus", Texts::ShopFlaresBuyTextString}, std::move(buy));
+                               {theme::primary(), "plus", Texts::ShopPopupBuyButtonText}, std::move(buy));
     oneCaptionSize({&okButton, &buyButton});
     return {{made.root, made.card, made.title, coins, body, okButton}, buyButton, videoButton};
 }
