@@ -28,6 +28,18 @@ void ObjectiveOverlay::fill(const Row& row, const Objective& objective, float cl
             ? LocalizationManager::withUnit(fmt::format("{}/{}", static_cast<int>(clock), objective.goal),
                                             LocalizationManager::secondsShortString)
             : fmt::format("{}/{}", objective.progress, objective.goal);
+    giveWayToTheFigure(row);
+}
+
+// The name and the figure share the row's words; the name ends short of the figure, so that a long name
+// shrinks rather than runs into it.
+void ObjectiveOverlay::giveWayToTheFigure(const Row& row) {
+    constexpr float kGap = 6;
+    const Object& figure = row.value->object();
+    Object& name = row.name->object();
+    const float taken = row.value->textArea().size().x + kGap;
+    name.size.x = figure.size.x - taken;
+    name.position.x = figure.position.x - taken / 2;
 }
 
 void ObjectiveOverlay::celebrate(std::size_t row) const {

@@ -35,6 +35,7 @@ public:
 
 private:
     void fill(const Row& row, const Objective& objective, float clock) const;
+    static void giveWayToTheFigure(const Row& row);
 };
 
 }  // namespace skyrend

@@ -142,6 +142,29 @@ TEST(Display, TheObjectiveRowsKeepOneLeftEdgeAndOneWidthWhileOneIsMet) {
     }
 }
 
+// Level 98 asks for all four kinds of objective, the longest names among them.
+TEST(Display, AnObjectivesNameEndsShortOfItsFigureInEveryLanguage) {
+    using platform::Language;
+    for (const Language language :
+         {Language::english, Language::russian, Language::japanese, Language::korean, Language::chinese}) {
+        SCOPED_TRACE(platform::languageCode(language));
+        GameSetup setup = seasonedPlayer(98);
+        setup.language = language;
+        EmptySky game{setup};
+        game.wait(0.1F);
+        for (int row = 0; row < 4; ++row) {
+            const std::string path = "CareerDisplay/row" + std::to_string(row);
+            const auto words = [&](const char* part) {
+                auto& label = *game.find(path + "/" + part)->get<Label>();
+                const Rect area = label.textArea();
+                const float x = label.object().worldPosition().x;
+                return std::pair{x + area.min.x, x + area.max.x};
+            };
+            EXPECT_LT(words("name").second, words("value").first) << game.text(path + "/name");
+        }
+    }
+}
+
 TEST(Display, TimeAttackCountsDownAndALateBonusDoesNotReviveIt) {
     EmptySky game{GameMode::timeattack};
     InGameGUI& display = *InGameGUI::instance;

@@ -28,7 +28,7 @@ Label& objectiveLabel(Object& parent, std::string name, Place place, TextStyle s
 }
 
 ObjectiveOverlay::Row buildRow(Object& rows, std::size_t index) {
-    Object& row = group(rows, "row" + std::to_string(index), top(-91, 0, 154, kRowHeight));
+    Object& row = group(rows, "row" + std::to_string(index), top(-87, 0, 162, kRowHeight));
     auto& plate = row.add<Image>();
     // A met objective's tick swells in its place: the row keeps the column's edge and width.
     Image& glyph = icon(row, "clock", left(15, 0, 14, 14));
