@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <stdexcept>
 
 #include "flow/save_manager.h"
 #include "flow/save_state.h"
@@ -10,6 +11,7 @@
 #include "lab/pilot/take_off.h"
 #include "lab/tour/tour.h"
 #include "run/objective.h"
+#include "text/localization_manager.h"
 
 namespace skyrend::lab {
 namespace {
@@ -81,8 +83,11 @@ void tourTournament(Tour& tour) {
     Pilot{game}.fly(12);
     tour.shoot("tournament-run");
     game.http().answers[kTournament.scoreScript] = {.failed = true, .frames = 90};
-    crashToResults(game);
+    // The post is answered before the results take taps, so the picture of it under way comes first.
+    crashUntilResultsOpen(game);
     tour.shoot("tournament-posting");
+    if (!game.showsText(LocalizationManager::submittingScoreToTournament))
+        throw std::runtime_error("tournament-posting shows no post under way");
     game.waitFor("Results/resend");
     tour.shoot("tournament-post-failed");
     game.http().answers.clear();

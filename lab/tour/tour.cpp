@@ -17,7 +17,7 @@ namespace {
 
 struct Leg {
     std::string_view name;
-    void (*walk)(Tour&);
+    Tour::Leg walk;
 };
 
 std::vector<Leg> legs() {
@@ -28,7 +28,32 @@ std::vector<Leg> legs() {
     };
 }
 
+void report(const std::string& shot, const std::vector<std::string>& faults, int& count) {
+    for (const std::string& fault : faults) {
+        fmt::print(stderr, "{}: {}\n", shot, fault);
+        ++count;
+    }
+}
+
 }  // namespace
+
+void Tour::walk(Leg leg) {
+    reference_.clear();
+    if (isTall() && !options_.folder.empty()) {
+        game_.reset();  // only one game runs at a time
+        TourOptions options = options_;
+        options.size = kReferenceSize;
+        Tour atReference{options};
+        atReference.onlyRecords_ = true;
+        leg(atReference);
+        reference_ = std::move(atReference.reference_);
+    }
+    leg(*this);
+}
+
+bool Tour::isTall() const {
+    return options_.size.height * kReferenceSize.width > options_.size.width * kReferenceSize.height;
+}
 
 GameDriver& Tour::start(GameSetup setup) {
     setup.language = options_.language;
@@ -43,16 +68,16 @@ GameDriver& Tour::start(GameSetup setup) {
 
 void Tour::shoot(const std::string& name) {
     game_->wait(0.3F);
+    if (onlyRecords_) {
+        reference_[name] = shownElements(*game_);
+        return;
+    }
     if (options_.folder.empty()) return;
     game_->screenshot(options_.folder / (name + ".png"));
-    for (const std::string& fault : game_->clippedLabels()) {
-        fmt::print(stderr, "{}: {}\n", name, fault);
-        ++faults_;
-    }
-    for (const std::string& fault : misplacedElements(*game_)) {
-        fmt::print(stderr, "{}: {}\n", name, fault);
-        ++misplaced_;
-    }
+    report(name, game_->clippedLabels(), faults_);
+    report(name, misplacedElements(*game_), misplaced_);
+    if (const auto shot = reference_.find(name); shot != reference_.end())
+        report(name, lostElements(shot->second, shownElements(*game_), kReferenceSize, options_.size), lost_);
 }
 
 void Tour::freezeAndShoot(const std::string& name) {
@@ -71,15 +96,18 @@ int runTour(const TourOptions& options) {
         if (!options.only.empty() && options.only != leg.name) continue;
         ++walked;
         try {
-            leg.walk(tour);
+            tour.walk(leg.walk);
         } catch (const std::exception& error) {
             fmt::print(stderr, "{}: {}\n", leg.name, error.what());
             ++broken;
         }
     }
-    fmt::print("tour: {} legs, {} broken, {} labels that do not fit, {} elements out of place\n", walked,
-               broken, tour.faults(), tour.misplaced());
-    return walked > 0 && broken + tour.faults() + tour.misplaced() == 0 ? 0 : 1;
+    fmt::print(
+        "tour: {} legs, {} broken, {} labels that do not fit, {} elements out of place, {} elements lost on "
+        "a "
+        "tall screen\n",
+        walked, broken, tour.faults(), tour.misplaced(), tour.lost());
+    return walked > 0 && broken + tour.faults() + tour.misplaced() + tour.lost() == 0 ? 0 : 1;
 }
 
 }  // namespace skyrend::lab

@@ -11,7 +11,6 @@
 #include "flow/save_manager.h"
 #include "flow/score_handler.h"
 #include "flow/sounds_manager.h"
-#include "flow/tall_screen.h"
 #include "online/back_end.h"
 #include "online/identities.h"
 #include "online/score_form.h"
@@ -44,7 +43,6 @@ void clickAndSettleRun() {
 
 void ChristmasGameOverGUI::onCreate() {
     instance = this;
-    SetupIPhoneX();
 }
 
 void ChristmasGameOverGUI::onShow() {
@@ -146,10 +144,6 @@ void ChristmasGameOverGUI::OnLeaderboardButtonClick() {
 void ChristmasGameOverGUI::OnShareButtonClick(const std::string& menu) const {
     playButtonSound();
     ShareManager::instance->share(menu, finalScore);
-}
-
-void ChristmasGameOverGUI::SetupIPhoneX() const {
-    if (isIPhoneX(engine())) coinImage->setActive(false);
 }
 
 }  // namespace skyrend

@@ -15,7 +15,6 @@ public:
     static inline Handle<ChristmasGameOverGUI> instance;
 
     Handle<Label> scoreText, splCoinsText;
-    Handle<Object> coinImage;
     Handle<Button> GetCoinButton;
     Handle<Label> freeCoinsText;
     Handle<Object> doubledMark;  ///< on the button, once the offer has gone from it
@@ -39,7 +38,6 @@ public:
     static void OnLeaderboardButtonClick();
     void OnShareButtonClick(const std::string& menu) const;
     void Deactivate() const { setActive(false); }
-    void SetupIPhoneX() const;
 
 private:
     void onCreate() override;

@@ -65,7 +65,7 @@ void PauseGUI::onHomeButtonClick() const {
 void PauseGUI::OnTutorialButtonClick(int num) const {
     if (!isChristmas()) return TutorialGUI::open(num);
     playButtonSound();
-    xmasTutorial->setActive(true);
+    showChristmasTips(true);
 }
 
 void PauseGUI::OnClickNextBackBtn(bool isPage1) const {
@@ -76,7 +76,13 @@ void PauseGUI::OnClickNextBackBtn(bool isPage1) const {
 
 void PauseGUI::OnClickCloseT() const {
     playButtonSound();
-    xmasTutorial->setActive(false);
+    showChristmasTips(false);
+}
+
+// The tips stand in the panel's place: over it, its frame would show around theirs.
+void PauseGUI::showChristmasTips(bool shown) const {
+    xmasTutorial->setActive(shown);
+    card->setActive(!shown);
 }
 
 void PauseGUI::OnSoundButtonClick() const {

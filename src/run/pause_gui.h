@@ -19,6 +19,7 @@ public:
     Handle<ObjectiveList> missionsText;
     Handle<ObjectiveDots> objIndicatorGo;
     Handle<Image> illustration;  ///< stands in for the list in a run without objectives
+    Handle<Object> card;         ///< the panel of the pause, whose place the Christmas tips take
     Handle<Object> xmasTutorial, page1, page2;
 
     /// Stops the run and shows its objectives.
@@ -40,9 +41,10 @@ public:
 
 private:
     void onCreate() override { instance = this; }
-    void onHide() override { xmasTutorial->setActive(false); }
+    void onHide() override { showChristmasTips(false); }
 
     void ShowMissionsWithColors() const;
+    void showChristmasTips(bool shown) const;
 };
 
 }  // namespace skyrend

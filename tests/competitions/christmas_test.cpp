@@ -10,6 +10,7 @@
 #include "lab/pilot/endings.h"
 #include "lab/pilot/staging.h"
 #include "lab/pilot/take_off.h"
+#include "lab/tour/shown_elements.h"
 #include "playfield/follow_icons.h"
 #include "playfield/plane_properties.h"
 #include "playfield/spawner_manager.h"
@@ -230,6 +231,16 @@ TEST(Christmas, TheScoreIsPostedUntilItArrivesAndAgainWhenAVideoHasDoubledIt) {
     game.tap("ChristmasResults/share");
     EXPECT_EQ(game.desktop().clipboard,
               "My score in Skyrend: 20! " + platform::Config{}.shareMessageMainMenu);
+}
+
+TEST(Christmas, TheResultsShowTheCoinBesideThePlayersCoinsOnATallScreenToo) {
+    for (const platform::PixelSize size : {platform::PixelSize{540, 960}, {1125, 2436}}) {
+        GameDriver game{{.level = 20, .size = size}};
+        takeOffForChristmas(game, "normal");
+        crashToResults(game, "ChristmasResults");
+        EXPECT_TRUE(shownElements(game).contains("ChristmasResults/page/coin"))
+            << size.width << "x" << size.height;
+    }
 }
 
 TEST(Christmas, TheDoubledScoreStandsWhereEachLanguageSetsIt) {

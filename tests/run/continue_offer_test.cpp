@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "flow/controller.h"
 #include "flow/game_manager.h"
@@ -48,6 +49,15 @@ TEST(ContinueOffer, ThePriceDoublesAndOneCoinTooFewBuysNothing) {
     tapWhenReady(game, "ContinueOffer/pay");
     EXPECT_TRUE(isPlaying());
     EXPECT_EQ(game.coins(), 0);
+}
+
+TEST(ContinueOffer, ShowsTheCoinOnTheCoinButtonOfEveryOffer) {
+    EmptySky game{playerWith(50 + 100 + 200)};
+    for (const int offer : {1, 2, 3}) {
+        crashToOffer(game);
+        EXPECT_EQ(game.find("ContinueOffer/pay/icon")->get<Image>()->face.picture, "art/coin") << offer;
+        game.tap("ContinueOffer/pay");
+    }
 }
 
 TEST(ContinueOffer, CannotBeDeclinedByTheFingerThatWasStillSteering) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "engine/engine.h"
 #include "engine/ui/image.h"
@@ -14,6 +16,7 @@
 #include "lab/pilot/endings.h"
 #include "lab/pilot/matches.h"
 #include "online/duels_pregame.h"
+#include "playfield/follow_icons_layout.h"
 #include "run/mission_manager.h"
 #include "scene/widgets/theme.h"
 #include "scene/widgets/widgets.h"
@@ -86,12 +89,23 @@ TEST(Pause, HomeFromADuelTakesBackThePlaneOnLoan) {
     EXPECT_FALSE(savedState().isDuelTrial);
 }
 
+/// Whether nothing of the pause's own panel shows around the card of the Christmas tips, as a second frame.
+bool tipsHideThePanel(const GameDriver& game) {
+    const auto& parts = game.find("Pause")->children();
+    const auto panel = std::ranges::find(parts, "card", [](const auto& child) { return child->name; });
+    const std::optional<Rect> beneath = drawnArea(**panel);
+    const Rect tips = *drawnArea(*game.find("christmasTips/card"));
+    return !beneath || (tips.contains(beneath->min) && tips.contains(beneath->max));
+}
+
 TEST(Pause, TeachesTheChristmasRunWithTwoTipsOfItsOwn) {
     GameDriver game{seasonedPlayer(2)};
     takeOffForChristmas(game, "normal");
     for (const char* button : {"ChristmasDisplay/pause", "Pause/tutorial", "christmasTips/next"}) {
         tapWhenReady(game, button);
     }
+    game.wait(0.5F);
+    EXPECT_TRUE(tipsHideThePanel(game));
     EXPECT_EQ(game.text("christmasTips/tip"), "Dodge Missiles");
     game.tap("christmasTips/close");
     EXPECT_TRUE(game.canTap("Pause/play"));

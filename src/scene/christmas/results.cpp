@@ -19,9 +19,7 @@ void buildTopBar(Object& page, Gui& gui) {
                ui::call(gui, &Gui::OnShareButtonClick, "gameover"));
     ui::button(page, "leaderboard", ui::top(-90, -32, 44, 44), {.icon = "leaderboard"},
                &Gui::OnLeaderboardButtonClick);
-    const ui::CoinCounter coins = ui::coinCounter(page);
-    gui.splCoinsText = coins.amount;
-    gui.coinImage = coins.coin.object();
+    gui.splCoinsText = ui::coinCounter(page).amount;
 }
 
 void buildScore(Object& page, Gui& gui) {

@@ -199,7 +199,7 @@ void buildPanel(Gui& gui, std::size_t offer, const PanelTexts& texts) {
         look.enlist(Gui::kCoinOptionFace, coins.image());
         buildVideo(gui, card, options);
     } else {
-        option(options, "pay", {theme::primary(), "heart", texts.useCoins}, texts.price, pay);
+        option(options, "pay", {theme::primary(), "art/coin", texts.useCoins}, texts.price, pay);
     }
     Button& decline = ui::button(options, "decline", ui::centre(0, 0, kInnerWidth, kDeclineHeight),
                                  {.face = theme::bare(), .text = Texts::OMCThirdPopupNoThanksText},

@@ -90,6 +90,7 @@ PauseGUI& buildPause(Engine& engine) {
     ui::backdrop(screen, theme::scrim());
 
     Object& card = ui::panel(screen, "card", ui::centre(0, 0, kCardWidth, 0)).object();
+    gui.card = card;
     card.add<Stack>(Axis::vertical, 16, 16);
     playOnShow(card, animations::popIn());
     buildHead(gui, card);
