@@ -1,6 +1,7 @@
 #include "lab/bench/opening_watch.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "lab/bench/report.h"
 
