@@ -54,7 +54,7 @@ void playThrough(GameDriver& game, MemoryStretch& stretch) {
             nextReading = now + kSecondsBetweenReadings;
         }
         pilot.flyUntil([] { return false; }, kSecondsBetweenPictures);
-        game.engine().frame(0, true);
+        game.engine().present();
         for (const char* onward : {"CareerDisplay/levelUp", "ContinueOffer/decline", "Results/ok",
                                    "Results/play", "Results/retry", "Briefing/play", "MainMenu/play"}) {
             if (!game.canTap(onward)) continue;

@@ -10,6 +10,7 @@
 #include "lab/pilot/pilot.h"
 #include "lab/pilot/take_off.h"
 #include "lab/tour/tour.h"
+#include "playfield/spawner_manager.h"
 #include "run/objective.h"
 #include "text/localization_manager.h"
 
@@ -127,6 +128,8 @@ void tourEvents(Tour& tour) {
     openCompetition(timed, GameMode::events);
     savedState().eventIndex[0] = static_cast<int>(indexOf(ObjectiveKind::survivalTime));
     savedState().allEvents[0] = "30";
+    // A clear sky, so that the run is still under way when the pause comes, however the flight goes.
+    SpawnerManager::instance->missilespawner->setEnabled(false);
     timed.tap("Events/play");
     Pilot{timed}.fly(12);
     tour.shoot("events-timed-run");

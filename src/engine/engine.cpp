@@ -58,14 +58,16 @@ void Engine::frame(float realSeconds, bool draw) {
     scheduler_->resumeDue();
     scene_->start();
     scene_->lateUpdate();
-    if (draw) {
-        drawScene();
-        services_.graphics.present();
-    }
+    if (draw) present();
     scheduler_->resumeAtEndOfFrame();
     scene_->sweep();
     services_.preferences.commit();
     if (std::exchange(returnsMemory_, false)) platform::returnFreeMemory();
+}
+
+void Engine::present() {
+    drawScene();
+    services_.graphics.present();
 }
 
 platform::Bitmap Engine::screenshot() {

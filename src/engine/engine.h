@@ -36,6 +36,9 @@ public:
 
     /// One whole frame, from reading the input to committing the preferences.
     void frame(float realSeconds, bool draw);
+    /// Draws the scene as it stands and shows it, without stepping the game: so a frame that ran undrawn
+    /// can still be seen, and the game goes on as if it had been drawn in its turn.
+    void present();
     /// Draws the scene as it stands and reads it back.
     platform::Bitmap screenshot();
 

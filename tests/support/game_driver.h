@@ -33,7 +33,9 @@ struct GameSetup {
     std::shared_ptr<platform::Http> server;  ///< the built-in service, in memory, when empty
     std::shared_ptr<platform::GamesServices> gamesServices;  ///< the local one when empty
     Engine::SceneBuilder scene;                              ///< in place of the game's own scenes
-    std::function<void(Engine&, float seconds)> runFrame;    ///< in place of a plain frame that is not drawn
+    /// In place of a plain frame that is not drawn. It runs that frame of the engine and no other: a frame
+    /// more would move the game on.
+    std::function<void(Engine&, float seconds)> runFrame;
 };
 
 /// Plays the real game without a display, on a fake clock, through real touches.
