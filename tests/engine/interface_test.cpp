@@ -109,7 +109,8 @@ std::string linesOf(const TextLayout& layout) {
 }
 
 /// A centred text of several lines keeps as many lines as filling them gives, at the same size, but breaks
-/// them evenly where the rules allow; text set to one side keeps its lines filled.
+/// them evenly where the rules allow, after a clause where that is nearly as even; text set to one side
+/// keeps its lines filled.
 TEST(Interface, CentredTextBreaksIntoEvenLines) {
     struct Case {
         std::string text;
@@ -121,6 +122,7 @@ TEST(Interface, CentredTextBreaksIntoEvenLines) {
         {"one two three four", {140, 30}, true, "one two|three four|"},
         {"one two three four", {140, 30}, false, "one two three|four|"},
         {"a bbbb ccc dd e", {60, 40}, true, "a bbbb|ccc|dd e|"},
+        {"Now, fly to me", {120, 30}, true, "Now,|fly to me|"},
         {"ミサイルを\u200B十発\u200B破壊", {70, 30}, true, "ミサイルを|十発破壊|"},
         {"一二三，四五六七八。", {80, 30}, true, "一二三，|四五六七八。|"},
         {"one two three four\nfive", {140, 50}, true, "one two|three four|five|"},

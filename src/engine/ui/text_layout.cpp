@@ -1,6 +1,8 @@
 #include "engine/ui/text_layout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <span>
 
 #include "engine/ui/even_lines.h"
@@ -102,8 +104,7 @@ private:
         std::vector<std::size_t> lengths = filledLines(paragraph);
         if (lengths.size() < 2) return lengths;
         const std::vector<std::size_t> places = breakPlaces(paragraph);
-        const std::vector<std::size_t> chosen =
-            evenLineEnds(widthsBetween(paragraph, places), lengths.size());
+        const std::vector<std::size_t> chosen = evenLineEnds(choicesAt(paragraph, places), lengths.size());
         if (chosen.empty()) return lengths;  // it is broken within a phrase
         std::size_t start = 0;
         for (std::size_t at = 0; at < chosen.size(); ++at) {
@@ -126,16 +127,30 @@ private:
         return places;
     }
 
-    LineWidths widthsBetween(Glyphs paragraph, const std::vector<std::size_t>& places) const {
-        LineWidths across(places.size());
+    LineChoices choicesAt(Glyphs paragraph, const std::vector<std::size_t>& places) const {
+        // Two lines may differ by some five and a half font sizes more in width to end after a clause.
+        constexpr float kWithinClause = 4;  // in font sizes, squared
+        const auto withinClause = static_cast<std::int64_t>(std::lround(kWithinClause * style_.pixelSize));
+        LineChoices choices{.across = std::vector<std::vector<int>>(places.size()),
+                            .endCost = std::vector<std::int64_t>(places.size(), 0)};
         for (std::size_t from = 0; from < places.size(); ++from) {
             for (std::size_t to = from + 1; to < places.size(); ++to) {
                 const int width = line(paragraph.subspan(places[from], places[to] - places[from])).width;
                 if (static_cast<float>(width) > box_.x) break;
-                across[from].push_back(width);
+                choices.across[from].push_back(width);
             }
+            if (from > 0 && from + 1 < places.size() && !endsClause(paragraph.first(places[from])))
+                choices.endCost[from] = withinClause * withinClause;
         }
-        return across;
+        return choices;
+    }
+
+    /// Whether the words before a place end with a mark where a reader pauses.
+    static bool endsClause(Glyphs before) {
+        constexpr std::u32string_view kClauseEnds = U",.;:!?…—–)»”，、。！？；：）」』】》";
+        while (!before.empty() && (before.back().code == U' ' || before.back().code == kPhraseMark))
+            before = before.first(before.size() - 1);
+        return !before.empty() && kClauseEnds.find(before.back().code) != std::u32string_view::npos;
     }
 
     TextLayout::Line line(Glyphs glyphs) const {
