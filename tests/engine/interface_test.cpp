@@ -99,5 +99,62 @@ TEST(Interface, TextWrapsThenShrinksThenIsCut) {
     }
 }
 
+std::string linesOf(const TextLayout& layout) {
+    std::string lines;
+    for (const auto& line : layout.lines) {
+        for (const auto& run : line.runs) lines += run.text;
+        lines += '|';
+    }
+    return lines;
+}
+
+/// A centred text of several lines keeps as many lines as filling them gives, at the same size, but breaks
+/// them evenly where the rules allow, after a clause where that is nearly as even; text set to one side
+/// keeps its lines filled.
+TEST(Interface, CentredTextBreaksIntoEvenLines) {
+    struct Case {
+        std::string text;
+        Vec2 box;
+        bool balanced;
+        std::string lines;
+    };
+    const std::vector<Case> cases{
+        {"one two three four", {140, 30}, true, "one two|three four|"},
+        {"one two three four", {140, 30}, false, "one two three|four|"},
+        {"a bbbb ccc dd e", {60, 40}, true, "a bbbb|ccc|dd e|"},
+        {"Now, fly to me", {120, 30}, true, "Now,|fly to me|"},
+        {"ミサイルを\u200B十発\u200B破壊", {70, 30}, true, "ミサイルを|十発破壊|"},
+        {"一二三，四五六七八。", {80, 30}, true, "一二三，|四五六七八。|"},
+        {"one two three four\nfive", {140, 50}, true, "one two|three four|five|"},
+        {"one two\u00A0three four", {140, 30}, true, "one two\u00A0three|four|"},
+    };
+    SquareFont font;
+    for (const Case& expected : cases) {
+        const TextLayout layout = TextLayout::make({.text = expected.text,
+                                                    .box = expected.box,
+                                                    .largestSize = 10,
+                                                    .smallestSize = 5,
+                                                    .balanced = expected.balanced},
+                                                   font);
+        EXPECT_EQ(linesOf(layout), expected.lines);
+        EXPECT_EQ(layout.style.pixelSize, 10) << expected.lines;
+        EXPECT_TRUE(layout.fits) << expected.lines;
+    }
+}
+
+/// A label follows its alignment: in a box a little narrower than its words, the centred one breaks them
+/// into two even lines, where the filled lines of the words set from the left leave one alone.
+TEST(Interface, OnlyACentredLabelEvensItsLines) {
+    GameDriver game = emptyStage();
+    const auto widestLine = [&](Align align, float across) {
+        Label& label = ui::label(game.engine().interface(), "words", ui::centre(0, 0, across, 60),
+                                 "Press the button to deploy flares", {.size = 16, .align = align});
+        return label.textArea().size().x;
+    };
+    const float oneLine = widestLine(Align::left, 1000);
+    EXPECT_LT(widestLine(Align::centre, 0.9F * oneLine), 0.65F * oneLine);
+    EXPECT_GT(widestLine(Align::left, 0.9F * oneLine), 0.75F * oneLine);
+}
+
 }  // namespace
 }  // namespace skyrend

@@ -70,8 +70,13 @@ const TextLayout& Label::layout() {
     const auto pixels = [density](float units) {
         return std::max(static_cast<int>(std::lround(units * density)), 1);
     };
-    TextLayout::Request request{
-        text, object().rectSize() * density, pixels(size), pixels(std::min(minSize, size)), bold, hasTags};
+    TextLayout::Request request{.text = text,
+                                .box = object().rectSize() * density,
+                                .largestSize = pixels(size),
+                                .smallestSize = pixels(std::min(minSize, size)),
+                                .bold = bold,
+                                .hasTags = hasTags,
+                                .balanced = align == Align::centre};
     if (request != laidOut_) {
         layout_ = TextLayout::make(request, engine().services().fonts);
         laidOut_ = std::move(request);

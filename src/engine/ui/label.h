@@ -12,7 +12,8 @@ namespace skyrend {
 enum class Align { left, centre, right };
 
 /// Text in its object's rectangle, centred in height. It wraps as far as the height allows, then shrinks,
-/// and as a last resort ends in an ellipsis. Blank lines at the end take no room.
+/// and as a last resort ends in an ellipsis; centred, its lines are evened. Blank lines at the end take no
+/// room.
 class Label : public Drawable {
 public:
     std::string text;

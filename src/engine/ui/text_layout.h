@@ -20,6 +20,7 @@ struct TextLayout {
         int smallestSize = 0;
         bool bold = false;
         bool hasTags = false;
+        bool balanced = false;  ///< a text of several lines breaks into lines as even as they can be
         bool operator==(const Request&) const = default;
     };
     struct Run {

@@ -118,10 +118,10 @@ Label& label(Object& parent, std::string name, Place place, std::string text, co
 float wordsWidth(const Engine& engine, const Label& label) {
     const float density = engine.pixelsPerInterfaceUnit();
     const auto pixels = [density](float units) { return static_cast<int>(std::lround(units * density)); };
-    const TextLayout words =
-        TextLayout::make({label.text, label.object().rectSize() * density, pixels(label.size),
-                          pixels(std::min(label.minSize, label.size)), label.bold, false},
-                         engine.services().fonts);
+    const TextLayout words = TextLayout::make(
+        {label.text, label.object().rectSize() * density, pixels(label.size),
+         pixels(std::min(label.minSize, label.size)), label.bold, false, label.align == Align::centre},
+        engine.services().fonts);
     int widest = 0;
     for (const TextLayout::Line& line : words.lines) widest = std::max(widest, line.width);
     return static_cast<float>(widest) / density;
