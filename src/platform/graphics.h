@@ -32,6 +32,8 @@ public:
 
     virtual PixelSize screenSize() const = 0;
     virtual std::unique_ptr<Texture> createTexture(const Bitmap& bitmap) = 0;
+    /// Gives a texture that no drawing of this frame has used new pixels, of the size it was made with.
+    virtual void updateTexture(Texture& texture, const Bitmap& bitmap) = 0;
 
     /// Begins a frame.
     virtual void clear(Rgba color) = 0;

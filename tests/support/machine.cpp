@@ -18,6 +18,7 @@ public:
     std::unique_ptr<platform::Texture> createTexture(const platform::Bitmap& /*bitmap*/) override {
         return std::make_unique<platform::Texture>();
     }
+    void updateTexture(platform::Texture& /*texture*/, const platform::Bitmap& /*bitmap*/) override {}
     void clear(platform::Rgba /*color*/) override {}
     void setClip(std::optional<platform::PixelRect> /*area*/) override {}
     void draw(const platform::Texture* /*texture*/, platform::Blend /*blend*/,

@@ -14,6 +14,8 @@ constexpr float kScreensHeld = 6;
 constexpr float kPixelsPerEntry = 2048;  // what even the smallest texture costs
 constexpr int kLargestSide = 4096;
 constexpr std::uint64_t kFramesOfIdleText = 300;
+/// The share of the budget that textures kept for new lines of text may take.
+constexpr float kSpareShare = 1.0F / 16;
 
 enum Kind : char { kPicture, kShadow, kText, kDisc };
 
@@ -70,7 +72,7 @@ const Sheet& TextureCache::text(std::string_view line, platform::FontStyle style
     writeKey(key_, kText, {style.pixelSize, style.bold ? 1 : 0}, line);
     return fetch([&] {
         const platform::RenderedText rendered = services_.fonts.render(line, style);
-        Sheet sheet = upload(rendered.bitmap);
+        Sheet sheet = uploadText(rendered.bitmap);
         sheet.baseline = static_cast<float>(rendered.baseline);
         return sheet;
     });
@@ -88,18 +90,49 @@ Sheet TextureCache::upload(const platform::Bitmap& bitmap) const {
             Outline::of(bitmap)};
 }
 
+// A clock or a score makes a new line of the same size every second. Giving it the texture of a line
+// that is no longer drawn spares the driver a texture made and freed each time, which leaves its heap
+// ever more broken up.
+Sheet TextureCache::uploadText(const platform::Bitmap& bitmap) {
+    const auto spare =
+        std::ranges::find_if(spares_, [&](const Spare& kept) { return kept.size == bitmap.size; });
+    if (bitmap.pixels.empty() || spare == spares_.end()) return upload(bitmap);
+    services_.graphics.updateTexture(*spare->texture, bitmap);
+    Sheet sheet{std::move(spare->texture), {bitmap.size.width, bitmap.size.height}, Outline::of(bitmap)};
+    sparePixels_ -= static_cast<float>(bitmap.pixels.size());
+    spares_.erase(spare);
+    return sheet;
+}
+
+// What a line of text leaves is kept for a line of its size, oldest given up first.
+void TextureCache::forget(const std::string& key, Entry& entry) {
+    pixelsHeld_ -= costOf(entry.sheet);
+    if (key.front() != kText || !entry.sheet.texture) return;
+    const platform::PixelSize size{static_cast<int>(entry.sheet.size.x),
+                                   static_cast<int>(entry.sheet.size.y)};
+    sparePixels_ += static_cast<float>(size.width * size.height);
+    spares_.push_back({size, std::move(entry.sheet.texture)});
+    while (sparePixels_ > pixelBudget_ * kSpareShare) {
+        sparePixels_ -= static_cast<float>(spares_.front().size.width * spares_.front().size.height);
+        spares_.pop_front();
+    }
+}
+
 platform::Bitmap TextureCache::rasterise(std::string_view name, platform::PixelSize box) const {
     return services_.images.rasterise(services_.assetFolder / "pictures" / (std::string{name} + ".svg"), box);
 }
 
 // Clocks and scores make new lines without end, which would fill the whole budget bit by bit.
 void TextureCache::forgetIdleText() {
-    std::erase_if(entries_, [this](const auto& item) {
-        const auto& [key, entry] = item;
-        const bool idle = key.front() == kText && entry.lastUse + kFramesOfIdleText < frame_;
-        if (idle) pixelsHeld_ -= costOf(entry.sheet);
-        return idle;
-    });
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+        const bool idle = entry->first.front() == kText && entry->second.lastUse + kFramesOfIdleText < frame_;
+        if (!idle) {
+            ++entry;
+            continue;
+        }
+        forget(entry->first, entry->second);
+        entry = entries_.erase(entry);
+    }
 }
 
 // Frees a sixteenth of the budget at a time, oldest first, but nothing that the last frame drew.
@@ -115,7 +148,7 @@ void TextureCache::trim() {
     std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.lastUse; });
     for (const auto& entry : idle) {
         if (pixelsHeld_ <= pixelBudget_ * 15 / 16) break;
-        pixelsHeld_ -= costOf(entry->second.sheet);
+        forget(entry->first, entry->second);
         entries_.erase(entry);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,8 +23,9 @@ struct Sheet {
     float baseline = 0;  ///< of a line of text, from the top
 };
 
-/// Makes the textures that drawing needs, at the size they are drawn, and forgets those long unused.
-/// A sheet is good until the end of the frame.
+/// Makes the textures that drawing needs, at the size they are drawn, and forgets those long unused; the
+/// texture of a forgotten line of text waits a while for a new line of its size. A sheet is good until the
+/// end of the frame.
 class TextureCache {
 public:
     explicit TextureCache(platform::Services& services);
@@ -46,8 +48,16 @@ private:
         std::uint64_t lastUse = 0;
     };
 
+    /// A texture that held a line of text no longer drawn, kept to take another line of its size.
+    struct Spare {
+        platform::PixelSize size;
+        std::unique_ptr<platform::Texture> texture;
+    };
+
     template <class Make>
     const Sheet& fetch(Make make);
+    Sheet uploadText(const platform::Bitmap& bitmap);
+    void forget(const std::string& key, Entry& entry);
     platform::Bitmap rasterise(std::string_view name, platform::PixelSize box) const;
     void forgetIdleText();
 
@@ -57,6 +67,8 @@ private:
     std::uint64_t frame_ = 0;
     float pixelsHeld_ = 0;
     float pixelBudget_;
+    std::deque<Spare> spares_;  ///< oldest first
+    float sparePixels_ = 0;
 };
 
 }  // namespace skyrend

@@ -71,6 +71,12 @@ std::unique_ptr<Texture> SdlGraphics::createTexture(const Bitmap& bitmap) {
     return texture;
 }
 
+void SdlGraphics::updateTexture(Texture& texture, const Bitmap& bitmap) {
+    SDL_UpdateTexture(static_cast<SdlTexture&>(texture).handle.get(), nullptr, bitmap.pixels.data(),
+                      pitchOf(bitmap.size));
+    pixelsUploaded_ += bitmap.pixels.size();
+}
+
 void SdlGraphics::clear(Rgba color) {
     trianglesHeld_ = 0;
     returnFreedMemory();

@@ -13,6 +13,7 @@ public:
 
     PixelSize screenSize() const override { return screen_; }
     std::unique_ptr<Texture> createTexture(const Bitmap& bitmap) override;
+    void updateTexture(Texture& texture, const Bitmap& bitmap) override;
     void clear(Rgba color) override;
     void setClip(std::optional<PixelRect> area) override;
     void draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices,
