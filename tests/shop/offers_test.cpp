@@ -66,42 +66,30 @@ TEST(HappyHours, LastHalfAnHourOnAnyScreenAndComeBackWithALaterDay) {
     EXPECT_TRUE(savedState().isHH);
 }
 
-TEST(HappyHours, TheCountDownIsHeadedAsTheOffersEndThenAsTheTimeLeftOfTheHalfHour) {
+// The menu's button calls to get them, and names them while they run; the panel's count-down is headed as
+// the offer's end, then as the time left of the half hour.
+TEST(HappyHours, TheirWordsTurnFromTheOfferToTheRunningHalfHour) {
     const struct {
         platform::Language language;
+        const char* button;
         const char* offerEnds;
         const char* timeLeft;
+        const char* running;
     } cases[]{
-        {platform::Language::english, "OFFER ENDS IN", "VALID FOR"},
-        {platform::Language::japanese, "終了まで", "残り時間"},
-        {platform::Language::korean, "혜택 종료까지", "남은 시간"},
+        {platform::Language::english, "Get Happy Hours", "OFFER ENDS IN", "VALID FOR", "Happy Hours"},
+        {platform::Language::japanese, "ハッピーアワー", "終了まで", "残り時間", "ハッピーアワー"},
+        {platform::Language::chinese, "获取欢乐时光", "优惠倒计时", "剩余时间", "欢乐时光"},
+        {platform::Language::korean, "해피 아워 받기", "혜택 종료까지", "남은 시간", "해피 아워"},
     };
-    for (const auto& [language, offerEnds, timeLeft] : cases) {
+    for (const auto& [language, button, offerEnds, timeLeft, running] : cases) {
         SCOPED_TRACE(platform::languageCode(language));
         GameDriver game{{.language = language}};
+        game.wait(1);
+        EXPECT_EQ(game.text("happyHours/caption"), button);
         tapWhenReady(game, "happyHours");
         EXPECT_EQ(game.text("happyHoursPanel/deadline/heading"), offerEnds);
         watchVideo(game, "happyHoursPanel");
         EXPECT_EQ(game.text("happyHoursPanel/deadline/heading"), timeLeft);
-    }
-}
-
-TEST(HappyHours, TheMenusButtonCallsToGetThemAndNamesThemWhileTheyRun) {
-    const struct {
-        platform::Language language;
-        const char* offered;
-        const char* running;
-    } cases[]{
-        {platform::Language::english, "Get Happy Hours", "Happy Hours"},
-        {platform::Language::chinese, "获取欢乐时光", "欢乐时光"},
-        {platform::Language::korean, "해피 아워 받기", "해피 아워"},
-    };
-    for (const auto& [language, offered, running] : cases) {
-        SCOPED_TRACE(platform::languageCode(language));
-        GameDriver game{{.language = language}};
-        game.wait(1);
-        EXPECT_EQ(game.text("happyHours/caption"), offered);
-        startHappyHours(game);
         game.back();
         skipTime(game, 60);
         EXPECT_EQ(game.text("happyHours/caption"), running);
