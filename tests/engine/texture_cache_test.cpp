@@ -39,9 +39,10 @@ private:
     platform::Graphics& real_;
 };
 
-// A clock's lines come one a second, each as wide as the last: each takes the texture of one that is no
-// longer drawn, rather than having the driver make and free one every second.
-TEST(TextureCache, ANewLineTakesTheTextureOfAnIdleLineOfItsSize) {
+// A clock's lines come one a second, and a score's lines are seldom as wide as the last: each takes the
+// texture of one that is no longer drawn and about its size, rather than having the driver make and free
+// one every second.
+TEST(TextureCache, ANewLineTakesTheTextureOfAnIdleLineOfAboutItsSize) {
     GameDriver game = emptyStage();
     const platform::Services& real = game.engine().services();
     CountingGraphics graphics{real.graphics};
@@ -52,16 +53,26 @@ TEST(TextureCache, ANewLineTakesTheTextureOfAnIdleLineOfItsSize) {
     TextureCache cache{services};
     constexpr platform::FontStyle kStyle{.pixelSize = 24};
     constexpr int kMinuteOfFrames = 3600;
+    const auto idleForAMinute = [&] {
+        for (int frame = 0; frame < kMinuteOfFrames; ++frame) cache.trim();
+    };
 
     const Vec2 first = cache.text("00:12", kStyle).size;
-    for (int frame = 0; frame < kMinuteOfFrames; ++frame) cache.trim();
-    const Sheet& next = cache.text("00:13", kStyle);
-    EXPECT_EQ(next.size, first);
+    idleForAMinute();
+    EXPECT_EQ(cache.text("00:13", kStyle).size, first);
     EXPECT_EQ(graphics.made, 1);
     EXPECT_EQ(graphics.updated, 1);
 
-    cache.text("a longer line of words", kStyle);  // no idle line has its size
+    ASSERT_NE(real.fonts.render("Score 7", kStyle).bitmap.size,
+              real.fonts.render("Score 12", kStyle).bitmap.size);
+    cache.text("Score 7", kStyle);
+    idleForAMinute();
+    cache.text("Score 12", kStyle);
     EXPECT_EQ(graphics.made, 2);
+    EXPECT_EQ(graphics.updated, 2);
+
+    cache.text("a longer line of words", kStyle);  // no idle line has about its size
+    EXPECT_EQ(graphics.made, 3);
 }
 
 }  // namespace

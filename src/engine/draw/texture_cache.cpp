@@ -33,6 +33,31 @@ platform::PixelSize toPixels(Vec2 box) {
     return {size.x, size.y};
 }
 
+/// Lines of text are given textures in a few sizes, so that a new line more often finds an idle texture
+/// that fits it, and what the driver makes and frees comes in a few sizes too: a side is rounded up to a
+/// multiple of a quarter of the power of two at or below it, and of eight pixels at least.
+int sizeClassOf(int side) {
+    constexpr int kSmallestStep = 8;
+    constexpr int kStepsPerDoubling = 4;
+    int step = kSmallestStep;
+    while (step * kStepsPerDoubling * 2 <= side) step *= 2;
+    return (side + step - 1) / step * step;
+}
+
+/// The bitmap, with clear pixels added to its right and bottom up to its size class.
+platform::Bitmap padded(const platform::Bitmap& bitmap) {
+    const platform::PixelSize size{sizeClassOf(bitmap.size.width), sizeClassOf(bitmap.size.height)};
+    if (size == bitmap.size) return bitmap;
+    platform::Bitmap larger{size,
+                            std::vector<platform::Rgba>(static_cast<std::size_t>(size.width) * size.height)};
+    for (int row = 0; row < bitmap.size.height; ++row) {
+        const auto from = bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.size.width;
+        std::copy(from, from + bitmap.size.width,
+                  larger.pixels.begin() + static_cast<std::ptrdiff_t>(row) * size.width);
+    }
+    return larger;
+}
+
 float costOf(const Sheet& sheet) {
     return sheet.size.x * sheet.size.y + kPixelsPerEntry;
 }
@@ -90,13 +115,15 @@ Sheet TextureCache::upload(const platform::Bitmap& bitmap) const {
             Outline::of(bitmap)};
 }
 
-// A clock or a score makes a new line of the same size every second. Giving it the texture of a line
-// that is no longer drawn spares the driver a texture made and freed each time, which leaves its heap
-// ever more broken up.
-Sheet TextureCache::uploadText(const platform::Bitmap& bitmap) {
+// A clock or a score makes a new line of about the same size every second. Giving it the texture of a
+// line that is no longer drawn spares the driver a texture made and freed each time, which leaves its
+// heap ever more broken up.
+Sheet TextureCache::uploadText(const platform::Bitmap& rendered) {
+    if (rendered.pixels.empty()) return {};
+    const platform::Bitmap bitmap = padded(rendered);
     const auto spare =
         std::ranges::find_if(spares_, [&](const Spare& kept) { return kept.size == bitmap.size; });
-    if (bitmap.pixels.empty() || spare == spares_.end()) return upload(bitmap);
+    if (spare == spares_.end()) return upload(bitmap);
     services_.graphics.updateTexture(*spare->texture, bitmap);
     Sheet sheet{std::move(spare->texture), {bitmap.size.width, bitmap.size.height}, Outline::of(bitmap)};
     sparePixels_ -= static_cast<float>(bitmap.pixels.size());
@@ -104,7 +131,7 @@ Sheet TextureCache::uploadText(const platform::Bitmap& bitmap) {
     return sheet;
 }
 
-// What a line of text leaves is kept for a line of its size, oldest given up first.
+// What a line of text leaves is kept for a line of its size class, oldest given up first.
 void TextureCache::forget(const std::string& key, Entry& entry) {
     pixelsHeld_ -= costOf(entry.sheet);
     if (key.front() != kText || !entry.sheet.texture) return;

@@ -15,7 +15,7 @@
 
 namespace skyrend {
 
-/// A texture and its measures in pixels.
+/// A texture and its measures in pixels. A line of text may have clear pixels to its right and below.
 struct Sheet {
     std::unique_ptr<platform::Texture> texture;
     Vec2 size{};
@@ -24,8 +24,8 @@ struct Sheet {
 };
 
 /// Makes the textures that drawing needs, at the size they are drawn, and forgets those long unused; the
-/// texture of a forgotten line of text waits a while for a new line of its size. A sheet is good until the
-/// end of the frame.
+/// texture of a forgotten line of text waits a while for a new line of about its size. A sheet is good until
+/// the end of the frame.
 class TextureCache {
 public:
     explicit TextureCache(platform::Services& services);
@@ -48,7 +48,7 @@ private:
         std::uint64_t lastUse = 0;
     };
 
-    /// A texture that held a line of text no longer drawn, kept to take another line of its size.
+    /// A texture that held a line of text no longer drawn, kept to take another line of its size class.
     struct Spare {
         platform::PixelSize size;
         std::unique_ptr<platform::Texture> texture;
@@ -56,7 +56,7 @@ private:
 
     template <class Make>
     const Sheet& fetch(Make make);
-    Sheet uploadText(const platform::Bitmap& bitmap);
+    Sheet uploadText(const platform::Bitmap& rendered);
     void forget(const std::string& key, Entry& entry);
     platform::Bitmap rasterise(std::string_view name, platform::PixelSize box) const;
     void forgetIdleText();
